@@ -1,0 +1,5 @@
+#include "launcher/media_center_relaunch.h"
+
+void RelaunchMediaCenter(const char*)
+{
+}

@@ -1,0 +1,6 @@
+#include "launcher/launcher.h"
+
+bool Launcher::IsAlreadyRunning(const char*, bool)
+{
+    return false;
+}

@@ -1,0 +1,11 @@
+#include "options/options.h"
+
+void Options::Init(HINSTANCE /*hInstance*/)
+{
+    Load();
+}
+
+void Options::Load()
+{
+    SetDefaults();
+}

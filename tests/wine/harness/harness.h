@@ -1,0 +1,136 @@
+#pragma once
+
+// Drives Windows programs and dialogs from a test under Wine: game folders to run the
+// launcher in, processes, windows, control texts, clicks, message boxes, the registry
+// and screenshots. Used by the out-of-process tests (which start Tarnwick.exe) and the
+// in-process tests (which show the launcher's dialogs on their own main thread and
+// answer them from a helper thread).
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// Folders of the build tree, as Windows paths.
+std::wstring BuildDir();
+std::wstring GameDir();       // the runnable folder the build lays out
+std::wstring TestBinDir();    // where the test programs and doubles are
+
+// A fresh, empty folder for one test case under the build tree (test-runs\name).
+std::wstring FreshRunDir(const std::wstring& name);
+
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
+bool FileExists(const std::wstring& path);
+bool CopyInto(const std::wstring& source, const std::wstring& folder,
+              const std::wstring& newName = L"");
+std::vector<uint8_t> ReadBytes(const std::wstring& path);
+bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
+std::string ReadText(const std::wstring& path);
+std::wstring Widen(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+// A copy of the launcher's folder to run one case in: Tarnwick.exe and
+// LocalisedStrings.dll always; the PhysX loader stand-in and plugins\ on request.
+struct GameFolder {
+    std::wstring path;
+
+    explicit GameFolder(const std::wstring& name, bool withPhysXLoader = true);
+    std::wstring Launcher() const;
+    // Puts a game-manager library (a file of TestBinDir() or GameDir()) in place as
+    // plugins\gamemanager.twp.
+    bool InstallGameManager(const std::wstring& libraryPath) const;
+    bool WriteOptions(const std::vector<uint8_t>& bytes) const;
+    std::vector<uint8_t> ReadOptions() const;
+    std::wstring File(const std::wstring& name) const;
+};
+
+// A started process; killed when the object goes while it still runs.
+class Process {
+public:
+    Process() = default;
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) noexcept;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    // Starts program with the given command-line arguments in folder. environment holds
+    // "NAME=value" texts that are added to (or replace in) the test's own environment.
+    static Process Start(const std::wstring& program, const std::wstring& arguments,
+                         const std::wstring& folder,
+                         const std::vector<std::wstring>& environment = {});
+
+    bool Started() const { return process_ != nullptr; }
+    DWORD Id() const { return id_; }
+    HANDLE Handle() const { return process_; }
+    bool Running() const;
+    // Waits for the exit; true and the exit code when it came within timeoutMs.
+    bool WaitForExit(DWORD timeoutMs, DWORD* exitCode);
+    void Kill();
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Visible top-level windows of a process (GetCurrentProcessId() for in-process tests).
+std::vector<HWND> VisibleWindows(DWORD processId, const wchar_t* className = nullptr);
+
+// Polls every 10 ms until a visible top-level window of the process satisfies the
+// predicate; null after timeoutMs.
+HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)>& predicate, DWORD timeoutMs);
+
+// A visible dialog (class #32770) of the process that holds a control with this id.
+HWND WaitForDialogWithControl(DWORD processId, int controlId, DWORD timeoutMs);
+
+// A message box: a dialog with the static text control 0xFFFF.
+bool IsMessageBox(HWND window);
+HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
+struct MessageBoxInfo {
+    std::wstring caption;
+    std::wstring text;
+};
+MessageBoxInfo ReadMessageBox(HWND box);
+// Presses a button of a dialog or message box (IDOK, IDYES, IDNO...).
+void PressButton(HWND dialog, int buttonId);
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+std::wstring ControlText(HWND dialog, int controlId);
+bool ControlVisible(HWND dialog, int controlId);
+bool ControlEnabled(HWND dialog, int controlId);
+
+// Waits until the window is gone; false after timeoutMs.
+bool WaitForWindowGone(HWND window, DWORD timeoutMs);
+
+// Saves what the screen shows inside the window's rectangle as a 24-bit BMP file.
+bool SaveScreenshot(HWND window, const std::wstring& path);
+// Where a test keeps a screenshot worth looking at: <build>\screenshots\name.bmp
+// (scripts/test turns them into PNG files under artifacts/).
+std::wstring ScreenshotPath(const std::wstring& name);
+
+// Sets a registry value for the life of the object and puts the old state back after.
+class ScopedRegistryValue {
+public:
+    ScopedRegistryValue(HKEY root, const std::wstring& key, const std::wstring& name,
+                        const std::wstring& text);
+    ScopedRegistryValue(HKEY root, const std::wstring& key, const std::wstring& name, DWORD number);
+    ~ScopedRegistryValue();
+    ScopedRegistryValue(const ScopedRegistryValue&) = delete;
+    ScopedRegistryValue& operator=(const ScopedRegistryValue&) = delete;
+
+private:
+    void Remember();
+    HKEY root_;
+    std::wstring key_;
+    std::wstring name_;
+    bool hadValue_ = false;
+    DWORD oldType_ = 0;
+    std::vector<uint8_t> oldData_;
+};
+
+}  // namespace harness
