@@ -23,3 +23,43 @@ TEST(LauncherProcess, RunsFromAnotherWorkingDirectoryAndExits)
 }
 
 }  // namespace
+
+namespace {
+
+std::string ManifestOf(const std::wstring& module)
+{
+    HMODULE data = LoadLibraryExW(module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!data)
+        return std::string();
+    std::string manifest;
+    HRSRC found = FindResourceW(data, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    if (found) {
+        const char* bytes = static_cast<const char*>(LockResource(LoadResource(data, found)));
+        manifest.assign(bytes, SizeofResource(data, found));
+    }
+    FreeLibrary(data);
+    return manifest;
+}
+
+TEST(LauncherProcess, ManifestAsksForAdministratorRights)
+{
+    std::string manifest = ManifestOf(JoinPath(GameDir(), L"Tarnwick.exe"));
+    EXPECT_NE(std::string::npos, manifest.find("level=\"requireAdministrator\"")) << manifest;
+}
+
+TEST(LauncherProcess, VersionBlockNamesTheProduct)
+{
+    std::wstring launcher = JoinPath(GameDir(), L"Tarnwick.exe");
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeW(launcher.c_str(), &handle);
+    ASSERT_GT(size, 0u);
+    std::vector<uint8_t> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(launcher.c_str(), 0, size, block.data()));
+    wchar_t* productName = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\080904b0\\ProductName",
+                               reinterpret_cast<void**>(&productName), &length));
+    EXPECT_STREQ(L"Tarnwick", productName);
+}
+
+}  // namespace
