@@ -1,0 +1,6 @@
+#include "launcher/launcher.h"
+
+int Launcher::StartGame()
+{
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "options/options.h"
+
+void Options::ShowDialog()
+{
+}

@@ -1,0 +1,1 @@
+# Game start: game-manager library, start-up modes, status window.

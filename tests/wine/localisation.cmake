@@ -1,0 +1,1 @@
+# Binding of LocalisedStrings.dll and the language it selects.

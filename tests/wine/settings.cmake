@@ -1,0 +1,1 @@
+# Settings file, first-run choice and display-mode test.

@@ -1,0 +1,1 @@
+# Windows version test, single-instance guard and Media Center relaunch.
