@@ -84,7 +84,7 @@ int Launcher::Run()
             return StartGame();
 
         if (splashResult == IDC_SPLASH_OPTIONS) {
-            char languageBefore[256];
+            char languageBefore[kOptionsFieldSize];
             CopyBounded(languageBefore, sizeof languageBefore, options.language);
             options.ShowDialog();
             // A new letter case names the same language: nothing to apply.

@@ -1,8 +1,11 @@
 // LauncherDialogProc on the test's main thread, with the real dialog 9, answered from a
-// helper thread that reads the launcher's fields as the dialog changes them.
+// helper thread that reads the launcher's fields as the dialog changes them. What the
+// dialog looks like when it opens is taken by a hook right after WM_INITDIALOG, before
+// the countdown timer can change it.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +24,49 @@ namespace {
 
 constexpr UINT_PTR kCountdownTimerId = 2978;
 
+// The dialog and the launcher's fields as WM_INITDIALOG left them.
+struct OpeningState {
+    HWND dialog = nullptr;       // the window that got WM_INITDIALOG
+    HWND storedDialog = nullptr;  // the launcher's fields from here on
+    HWND statusText = nullptr;
+    HWND playButton = nullptr;
+    HWND optionsButton = nullptr;
+    HWND controls[3] = {};  // what GetDlgItem finds for 1001, 1004 and 1005
+    uint32_t timerId = 0;
+    int seconds = -1;
+    std::wstring play;
+    std::wstring options;
+    std::wstring status;
+    LONG statusStyle = 0;
+    LONG statusExStyle = 0;
+};
+
+OpeningState g_opening;
+
+LRESULT CALLBACK RecordOpening(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG) {
+        HWND status = GetDlgItem(call->hwnd, kStatusLine);
+        g_opening.dialog = call->hwnd;
+        g_opening.storedDialog = g_launcher->hDialog;
+        g_opening.statusText = g_launcher->hStatusText;
+        g_opening.playButton = g_launcher->hPlayButton;
+        g_opening.optionsButton = g_launcher->hOptionsButton;
+        g_opening.controls[0] = status;
+        g_opening.controls[1] = GetDlgItem(call->hwnd, kPlay);
+        g_opening.controls[2] = GetDlgItem(call->hwnd, kOptions);
+        g_opening.timerId = g_launcher->countdownTimerId;
+        g_opening.seconds = g_launcher->countdownSeconds;
+        g_opening.play = ControlText(call->hwnd, kPlay);
+        g_opening.options = ControlText(call->hwnd, kOptions);
+        g_opening.status = ControlText(call->hwnd, kStatusLine);
+        g_opening.statusStyle = status ? GetWindowLongW(status, GWL_STYLE) : 0;
+        g_opening.statusExStyle = status ? GetWindowLongW(status, GWL_EXSTYLE) : 0;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 class SplashDialog : public ::testing::Test {
 protected:
     void SetUp() override
@@ -29,6 +75,15 @@ protected:
         ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
         launcher_ = std::make_unique<Launcher>("", GetModuleHandleW(nullptr), SW_SHOW);
         SetLanguageFromLangId(0x0409);
+        g_opening = OpeningState();
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, RecordOpening, nullptr, GetCurrentThreadId());
+        ASSERT_NE(nullptr, hook_);
+    }
+
+    void TearDown() override
+    {
+        if (hook_)
+            UnhookWindowsHookEx(hook_);
     }
 
     // Shows a dialog with LauncherDialogProc as the run loop does, while script works on
@@ -64,33 +119,36 @@ protected:
 
     std::wstring folder_;
     std::unique_ptr<Launcher> launcher_;
+    HHOOK hook_ = nullptr;
 };
 
 TEST_F(SplashDialog, OpensWithItsControlsTextsAndATenSecondCountdown)
 {
-    HWND shown = nullptr;
-    INT_PTR result = ShowSplash([&](HWND splash) {
-        shown = splash;
-        EXPECT_EQ(splash, launcher_->hDialog);
-        EXPECT_EQ(GetDlgItem(splash, kStatusLine), launcher_->hStatusText);
-        EXPECT_EQ(GetDlgItem(splash, kPlay), launcher_->hPlayButton);
-        EXPECT_EQ(GetDlgItem(splash, kOptions), launcher_->hOptionsButton);
-        EXPECT_EQ(kCountdownTimerId, launcher_->countdownTimerId);
-        EXPECT_EQ(10, launcher_->countdownSeconds);
-        EXPECT_EQ(Countdown(L"Play", 10), ControlText(splash, kPlay));
-        EXPECT_EQ(L"Options", ControlText(splash, kOptions));
-
-        HWND status = GetDlgItem(splash, kStatusLine);
-        EXPECT_EQ(static_cast<LONG>(WS_VISIBLE), GetWindowLongW(status, GWL_STYLE))
-            << "the status line keeps WS_VISIBLE alone";
-        EXPECT_EQ(static_cast<LONG>(WS_EX_CLIENTEDGE), GetWindowLongW(status, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-        EXPECT_EQ(L"   ", ControlText(splash, kStatusLine));
-        PressButton(splash, kPlay);
-    });
+    INT_PTR result = ShowSplash([](HWND splash) { PressButton(splash, kPlay); });
     EXPECT_EQ(kPlay, result);
+
+    const OpeningState& opened = g_opening;
+    ASSERT_NE(nullptr, opened.dialog);
+    EXPECT_EQ(opened.dialog, opened.storedDialog);
+    ASSERT_NE(nullptr, opened.statusText);
+    ASSERT_NE(nullptr, opened.playButton);
+    ASSERT_NE(nullptr, opened.optionsButton);
+    EXPECT_EQ(opened.controls[0], opened.statusText);
+    EXPECT_EQ(opened.controls[1], opened.playButton);
+    EXPECT_EQ(opened.controls[2], opened.optionsButton);
+    EXPECT_EQ(kCountdownTimerId, opened.timerId);
+    EXPECT_EQ(10, opened.seconds);
+    EXPECT_EQ(Countdown(L"Play", 10), opened.play);
+    EXPECT_EQ(L"Options", opened.options);
+    EXPECT_EQ(static_cast<LONG>(WS_VISIBLE), opened.statusStyle) << "the status line keeps WS_VISIBLE alone";
+    EXPECT_EQ(static_cast<LONG>(WS_EX_CLIENTEDGE), opened.statusExStyle & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(L"   ", opened.status);
+
     // The ended splash's handles stay where they are until something overwrites them.
-    EXPECT_EQ(shown, launcher_->hDialog);
-    EXPECT_NE(nullptr, launcher_->hPlayButton);
+    EXPECT_EQ(opened.dialog, launcher_->hDialog);
+    EXPECT_EQ(opened.statusText, launcher_->hStatusText);
+    EXPECT_EQ(opened.playButton, launcher_->hPlayButton);
+    EXPECT_EQ(opened.optionsButton, launcher_->hOptionsButton);
     EXPECT_EQ(kCountdownTimerId, launcher_->countdownTimerId);
 }
 
@@ -162,24 +220,22 @@ TEST_F(SplashDialog, OpenedAgainItCountsFromTenAgain)
     EXPECT_EQ(kOptions, first);
     EXPECT_LE(launcher_->countdownSeconds, 7);
 
-    INT_PTR second = ShowSplash([&](HWND splash) {
-        EXPECT_EQ(10, launcher_->countdownSeconds);
-        EXPECT_EQ(Countdown(L"Play", 10), ControlText(splash, kPlay));
-        PressButton(splash, kPlay);
-    });
+    INT_PTR second = ShowSplash([](HWND splash) { PressButton(splash, kPlay); });
     EXPECT_EQ(kPlay, second);
+    EXPECT_EQ(10, g_opening.seconds);
+    EXPECT_EQ(Countdown(L"Play", 10), g_opening.play);
 }
 
 TEST_F(SplashDialog, ShowsItsTextsInTheSelectedLanguage)
 {
     SetLanguageFromLangId(0x0407);
     INT_PTR result = ShowSplash([&](HWND splash) {
-        EXPECT_EQ(Countdown(L"Spielen", 10), ControlText(splash, kPlay));
-        EXPECT_EQ(L"Optionen", ControlText(splash, kOptions));
         EXPECT_TRUE(SaveScreenshot(splash, ScreenshotPath(L"splash-german")));
         PressButton(splash, kPlay);
     });
     EXPECT_EQ(kPlay, result);
+    EXPECT_EQ(Countdown(L"Spielen", 10), g_opening.play);
+    EXPECT_EQ(L"Optionen", g_opening.options);
 }
 
 // A dialog without the status line and the two buttons: nothing is done to them, and the
@@ -190,10 +246,11 @@ TEST_F(SplashDialog, WithoutItsControlsTheCountdownStillEndsWithPlay)
         IDD_TEST_SPLASH_WITHOUT_CONTROLS,
         [](HWND window) { return GetDlgItem(window, IDC_TEST_MARKER) != nullptr; },
         [&](HWND dialog) {
-            EXPECT_EQ(dialog, launcher_->hDialog);
-            EXPECT_EQ(nullptr, launcher_->hStatusText);
-            EXPECT_EQ(nullptr, launcher_->hPlayButton);
-            EXPECT_EQ(nullptr, launcher_->hOptionsButton);
+            EXPECT_EQ(dialog, g_opening.storedDialog);
+            EXPECT_EQ(nullptr, g_opening.statusText);
+            EXPECT_EQ(nullptr, g_opening.playButton);
+            EXPECT_EQ(nullptr, g_opening.optionsButton);
+            EXPECT_EQ(10, g_opening.seconds);
             for (int tick = 0; tick < 10 && IsWindow(dialog); ++tick)
                 SendMessageW(dialog, WM_TIMER, kCountdownTimerId, 0);
         });
