@@ -5,6 +5,7 @@
 
 #include <d3d9.h>
 
+#include "options/multi_sample_request.h"
 #include "options/options.h"
 
 static const char kTestWindowClass[] = "Hay there";
@@ -30,40 +31,30 @@ static void RegisterTestWindowClass(HINSTANCE instance)
     RegisterClassA(&windowClass);
 }
 
-// The quality levels that both the back buffer's and the depth buffer's format offer for
-// the multi-sample type; 0 when either check fails or offers none.
-static DWORD SharedQualityLevels(IDirect3D9* direct3D, D3DMULTISAMPLE_TYPE type)
+// Asks the adapter about the multi-sample type for both the back buffer's and the depth
+// buffer's format; the windowed argument is FALSE for either kind of mode.
+static MultiSampleRequest CheckedMultiSampleRequest(IDirect3D9* direct3D, int type)
 {
     DWORD colourLevels = 0;
     DWORD depthLevels = 0;
+    D3DMULTISAMPLE_TYPE asked = static_cast<D3DMULTISAMPLE_TYPE>(type);
     HRESULT colour = direct3D->CheckDeviceMultiSampleType(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, D3DFMT_A8R8G8B8,
-                                                          FALSE, type, &colourLevels);
+                                                          FALSE, asked, &colourLevels);
     HRESULT depth = direct3D->CheckDeviceMultiSampleType(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, D3DFMT_D24S8,
-                                                         FALSE, type, &depthLevels);
-    if (FAILED(colour) || FAILED(depth))
-        return 0;
-    return colourLevels < depthLevels ? colourLevels : depthLevels;
+                                                         FALSE, asked, &depthLevels);
+    return MultiSampleRequestFor(type, SUCCEEDED(colour), colourLevels, SUCCEEDED(depth), depthLevels);
 }
 
-static D3DPRESENT_PARAMETERS PresentParametersFor(IDirect3D9* direct3D, int width, int height,
-                                                  int multiSampleType, bool fullScreen)
+static D3DPRESENT_PARAMETERS PresentParametersFor(int width, int height, const MultiSampleRequest& multiSample,
+                                                  bool fullScreen)
 {
     D3DPRESENT_PARAMETERS present = {};
     present.BackBufferWidth = static_cast<UINT>(width);
     present.BackBufferHeight = static_cast<UINT>(height);
     present.BackBufferFormat = D3DFMT_A8R8G8B8;
     present.BackBufferCount = 0;
-    // A type the adapter lacks is not a failed test: the device is tried without
-    // multi-sampling instead. A check that reports no quality level counts as lacking it,
-    // since there is no level to ask for.
-    DWORD qualityLevels = SharedQualityLevels(direct3D, static_cast<D3DMULTISAMPLE_TYPE>(multiSampleType));
-    if (qualityLevels > 0) {
-        present.MultiSampleType = static_cast<D3DMULTISAMPLE_TYPE>(multiSampleType);
-        present.MultiSampleQuality = qualityLevels - 1;
-    } else {
-        present.MultiSampleType = D3DMULTISAMPLE_NONE;
-        present.MultiSampleQuality = 0;
-    }
+    present.MultiSampleType = static_cast<D3DMULTISAMPLE_TYPE>(multiSample.type);
+    present.MultiSampleQuality = multiSample.quality;
     present.SwapEffect = D3DSWAPEFFECT_DISCARD;
     present.hDeviceWindow = nullptr;  // the focus window serves
     present.Windowed = fullScreen ? FALSE : TRUE;
@@ -95,7 +86,8 @@ bool Options::TestDisplayMode(int width, int height, int sampleType, bool fullSc
         return false;
     }
 
-    D3DPRESENT_PARAMETERS present = PresentParametersFor(direct3D, width, height, sampleType, fullScreenMode);
+    D3DPRESENT_PARAMETERS present =
+        PresentParametersFor(width, height, CheckedMultiSampleRequest(direct3D, sampleType), fullScreenMode);
     IDirect3DDevice9* device = nullptr;
     HRESULT created = direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window,
                                              D3DCREATE_HARDWARE_VERTEXPROCESSING, &present, &device);

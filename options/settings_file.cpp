@@ -42,13 +42,25 @@ static bool WriteWholeFile(const char* path, const void* bytes, std::size_t size
     return std::fclose(file) == 0 && written;
 }
 
+// True when there is no settings file yet or it is an ordinary file: one the player made
+// read-only stays as it is, as it would if it were rewritten in place.
+static bool SettingsFileReplaceable()
+{
+    DWORD attributes = GetFileAttributesA(kSettingsFileName);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+}
+
 void Options::Save()
 {
     EncodeOptionsFileRecord(*this, g_optionsFileRecord);
+    if (!SettingsFileReplaceable())
+        return;
 
     // The bytes go to a new file beside the settings file, which takes the settings
-    // file's place only once all ten are written: a write that fails (a full disk, a
-    // read-only settings file) leaves the player's settings as they were, never cut short.
+    // file's place only once all ten are written: a write that fails half-way (a full
+    // disk, say) leaves the player's settings as they were, never cut short.
     char newFile[MAX_PATH];
     if (GetTempFileNameA(".", "opt", 0, newFile) == 0)
         return;
