@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "localisation/language_mapping.h"
@@ -106,6 +107,20 @@ TEST(GermanInterface, DefaultOsStartsInTheInterfaceLanguageThenTheSplashIsEnglis
     EXPECT_EQ(L"Options", options);
     EXPECT_EQ("SetLanguage 3\nSetLanguage 0\n", ReadText(game.File(L"localisation-calls.log")))
         << "German from the interface language, then English by name";
+}
+
+// A language named in the settings is selected at start and again by the run loop.
+TEST(LanguageSelection, ANamedLanguageIsSelectedAtStartAndByTheRunLoop)
+{
+    GameFolder game = FolderWithLibrary(L"language-german", L"LocalisedStringsRecorder.dll");
+    const uint8_t kGerman = 4;  // row of "German" in the settings file's language table
+    ASSERT_TRUE(game.WriteOptions({0, 1, 0, 0, 0, 1, 0, 1, 0, kGerman}));
+    std::wstring play;
+    std::wstring options;
+    PlayThroughSplash(game, {}, &play, &options);
+    EXPECT_EQ(Countdown(L"Spielen", 10), play);
+    EXPECT_EQ(L"Optionen", options);
+    EXPECT_EQ("SetLanguage 3\nSetLanguage 3\n", ReadText(game.File(L"localisation-calls.log")));
 }
 
 TEST(LanguageSelection, ALibraryWithOnlyGetStringByIdStillRunsTheLauncher)
