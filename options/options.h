@@ -47,8 +47,12 @@ struct Options {
     // but its registered window class.
     bool TestDisplayMode(int width, int height, int multiSampleType, bool fullScreen);
 
-    // The options dialog (resource 106): modal, returns when it has closed.
-    void ShowDialog();
+    // The options dialog (resource 106), modal, on this record: 1 after OK (the record
+    // holds the dialog's choices and has been saved), 2 after Cancel (the record is as it
+    // was), -1 when the dialog could not be shown.
+    int ShowDialog();
+    // Copies the dialog's six controls into their fields; the four switches it has no
+    // control for keep their values.
     void ReadDialog();
 
     void OnDepotMode(int enable, int unused);

@@ -115,9 +115,13 @@ def splash():
 
 
 def banner():
+    # The splash's evening sky and hills in a strip, with the game's name, which reads the
+    # same in every language of the dialog below it.
     canvas = Canvas(224, 36)
-    canvas.vertical_gradient((30, 48, 110), (90, 120, 180))
-    canvas.centred_text("OPTIONS", 8, 3, (250, 246, 232), shadow=(16, 16, 40))
+    canvas.vertical_gradient((24, 40, 96), (236, 150, 80))
+    canvas.fill_below(hills(canvas, 30, 3, 17, 0.5), (46, 70, 52))
+    canvas.fill_below(hills(canvas, 33, 2, 11, 2.0), (30, 48, 36))
+    canvas.centred_text("TARNWICK", 5, 3, (250, 246, 232), shadow=(40, 24, 16))
     return canvas
 
 
@@ -128,9 +132,9 @@ def audio():
     for y in range(30, 50):  # speaker box
         for x in range(30, 44):
             canvas.set(x, y, dark)
-    for y in range(20, 60):  # speaker cone
-        reach = 44 + (20 - abs(40 - y)) if abs(40 - y) <= 20 else 44
-        for x in range(44, min(reach, 64)):
+    for x in range(44, 64):  # speaker cone, flaring out from the box
+        half = 10 + (x - 44) // 2
+        for y in range(40 - half, 40 + half):
             canvas.set(x, y, dark)
     for radius in (14, 24, 34):  # sound waves
         for step in range(-60, 61):

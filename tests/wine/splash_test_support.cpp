@@ -37,8 +37,9 @@ bool IsCrashCode(DWORD exitCode)
     return (exitCode & 0xF0000000u) == 0xC0000000u || exitCode == 0xDEAD;
 }
 
-Autopilot::Autopilot(DWORD processId, std::function<void(HWND)> onSplash)
-    : processId_(processId), onSplash_(std::move(onSplash)), thread_([this] { Drive(); })
+Autopilot::Autopilot(DWORD processId, std::function<void(HWND)> onSplash, std::function<void(HWND)> onOptions)
+    : processId_(processId), onSplash_(std::move(onSplash)), onOptions_(std::move(onOptions)),
+      thread_([this] { Drive(); })
 {
 }
 
@@ -65,6 +66,11 @@ void Autopilot::PressPlay(HWND splash)
     PressButton(splash, kPlay);
 }
 
+void Autopilot::CancelOptions(HWND optionsDialog)
+{
+    PressButton(optionsDialog, IDCANCEL);
+}
+
 void Autopilot::Drive()
 {
     std::vector<HWND> handled;
@@ -83,7 +89,7 @@ void Autopilot::Drive()
                 ++splashCount_;
                 onSplash_(window);
             } else if (IsOptionsDialog(window)) {
-                PressButton(window, IDCANCEL);
+                onOptions_(window);
             } else {
                 continue;
             }

@@ -35,10 +35,11 @@ bool IsCrashCode(DWORD exitCode);
 
 // Answers the windows of a process from a helper thread until stopped: each new splash
 // goes to onSplash (by default Play is pressed), each message box is recorded and
-// answered with OK, and an options dialog is cancelled.
+// answered with OK, and each options dialog goes to onOptions (by default cancelled).
 class Autopilot {
 public:
-    explicit Autopilot(DWORD processId, std::function<void(HWND)> onSplash = PressPlay);
+    explicit Autopilot(DWORD processId, std::function<void(HWND)> onSplash = PressPlay,
+                       std::function<void(HWND)> onOptions = CancelOptions);
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -49,12 +50,14 @@ public:
     std::vector<harness::MessageBoxInfo> Boxes();
 
     static void PressPlay(HWND splash);
+    static void CancelOptions(HWND optionsDialog);
 
 private:
     void Drive();
 
     DWORD processId_;
     std::function<void(HWND)> onSplash_;
+    std::function<void(HWND)> onOptions_;
     std::atomic<bool> stop_{false};
     std::atomic<int> splashCount_{0};
     std::mutex boxesLock_;
