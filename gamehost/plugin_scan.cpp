@@ -6,13 +6,47 @@
 #include <cstdlib>
 
 #include "gamehost/plugin_list.h"
+#include "gamehost/version_resource.h"
 #include "launcher/launcher.h"
 
 namespace {
 
 // Where a plug-in describes itself: the "Comments" text of its version block, English
 // (United Kingdom), UTF-16 string block.
-const char kCommentsPath[] = "\\StringFileInfo\\080904b0\\Comments";
+const wchar_t kCommentsPath[] = L"\\StringFileInfo\\080904b0\\Comments";
+
+bool ReadFileAt(void* file, uint64_t offset, void* buffer, std::size_t size)
+{
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    return size <= 0xFFFFFFFFu && ReadFile(static_cast<HANDLE>(file), buffer, static_cast<DWORD>(size), &got, &at) &&
+           got == size;
+}
+
+// The version block of a plug-in file, read straight from the file; null when it has
+// none. The caller frees it. The system's version services would map each file as an
+// image, which makes a folder of plug-ins several times slower to scan.
+void* ReadVersionBlock(const char* path)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return nullptr;
+    void* block = nullptr;
+    uint64_t offset = 0;
+    uint32_t size = 0;
+    if (FindVersionResource(ReadFileAt, file, &offset, &size)) {
+        block = std::malloc(size);
+        if (block && !ReadFileAt(file, offset, block, size)) {
+            std::free(block);
+            block = nullptr;
+        }
+    }
+    CloseHandle(file);
+    return block;
+}
 
 // The record of one file that the folder search found. A file without a readable
 // version block still gets a record, with empty comments and version 0: the game decides
@@ -24,33 +58,36 @@ PluginInfo ReadPluginFile(const WIN32_FIND_DATAA& found)
     char path[MAX_PATH + 16];
     std::snprintf(path, sizeof path, "plugins\\%s", found.cFileName);
 
-    const char* comments = nullptr;
-    UINT commentsLength = 0;
+    // The comments in the system's 8-bit code page, as an 8-bit version query gives them.
+    char* comments = nullptr;
+    int commentsLength = 0;
     uint32_t versionMS = 0;
     uint32_t versionLS = 0;
-    void* block = nullptr;
-
-    DWORD unused = 0;
-    DWORD blockSize = GetFileVersionInfoSizeA(path, &unused);
-    if (blockSize > 0)
-        block = std::malloc(blockSize);
-    if (block && GetFileVersionInfoA(path, 0, blockSize, block)) {
+    void* block = ReadVersionBlock(path);
+    if (block) {
         void* value = nullptr;
         UINT length = 0;
-        if (VerQueryValueA(block, kCommentsPath, &value, &length) && value) {
-            comments = static_cast<const char*>(value);
-            commentsLength = length;
+        if (VerQueryValueW(block, kCommentsPath, &value, &length) && value && length > 0) {
+            // length counts UTF-16 units, the terminating zero included when there is one.
+            const wchar_t* text = static_cast<const wchar_t*>(value);
+            int needed = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+            comments = needed > 0 ? static_cast<char*>(std::malloc(needed)) : nullptr;
+            if (comments)
+                commentsLength = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), comments, needed,
+                                                     nullptr, nullptr);
         }
-        if (VerQueryValueA(block, "\\", &value, &length) && value && length >= sizeof(VS_FIXEDFILEINFO)) {
+        if (VerQueryValueW(block, L"\\", &value, &length) && value && length >= sizeof(VS_FIXEDFILEINFO)) {
             const VS_FIXEDFILEINFO* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
             if (fixed->dwSignature == VS_FFI_SIGNATURE) {
                 versionMS = fixed->dwFileVersionMS;
                 versionLS = fixed->dwFileVersionLS;
             }
         }
+        std::free(block);
     }
-    PluginInfo record = MakePluginInfo(found.cFileName, comments, commentsLength, versionMS, versionLS, fileSize);
-    std::free(block);
+    PluginInfo record = MakePluginInfo(found.cFileName, comments, static_cast<std::size_t>(commentsLength),
+                                       versionMS, versionLS, fileSize);
+    std::free(comments);
     return record;
 }
 
