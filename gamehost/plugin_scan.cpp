@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "gamehost/plugin_list.h"
 #include "gamehost/version_resource.h"
@@ -15,14 +16,49 @@ namespace {
 // (United Kingdom), UTF-16 string block.
 const wchar_t kCommentsPath[] = L"\\StringFileInfo\\080904b0\\Comments";
 
-bool ReadFileAt(void* file, uint64_t offset, void* buffer, std::size_t size)
+bool ReadFileAt(HANDLE file, uint64_t offset, void* buffer, DWORD size, DWORD* got)
 {
     OVERLAPPED at = {};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    *got = 0;
+    return ReadFile(file, buffer, size, got, &at) != 0;
+}
+
+// A plug-in file read through a window of its bytes: the search for the version block
+// makes a dozen small reads close together, and each read of the file is a call into
+// the system.
+struct WindowedFile {
+    HANDLE handle;
+    uint64_t windowStart;
+    DWORD windowSize;  // bytes of window that hold the file's bytes from windowStart on
+    uint8_t window[4096];
+};
+
+bool ReadThroughWindow(void* context, uint64_t offset, void* buffer, std::size_t size)
+{
+    WindowedFile& file = *static_cast<WindowedFile*>(context);
     DWORD got = 0;
-    return size <= 0xFFFFFFFFu && ReadFile(static_cast<HANDLE>(file), buffer, static_cast<DWORD>(size), &got, &at) &&
-           got == size;
+    if (size > sizeof file.window) {
+        return size <= 0xFFFFFFFFu && ReadFileAt(file.handle, offset, buffer, static_cast<DWORD>(size), &got) &&
+               got == size;
+    }
+    if (offset < file.windowStart || offset + size > file.windowStart + file.windowSize) {
+        // Start at a sector boundary when the read still fits the window from there.
+        uint64_t start = offset & ~static_cast<uint64_t>(511);
+        if (offset + size > start + sizeof file.window)
+            start = offset;
+        if (!ReadFileAt(file.handle, start, file.window, sizeof file.window, &got)) {
+            file.windowSize = 0;
+            return false;
+        }
+        file.windowStart = start;
+        file.windowSize = got;
+        if (offset + size > file.windowStart + file.windowSize)
+            return false;
+    }
+    std::memcpy(buffer, file.window + (offset - file.windowStart), size);
+    return true;
 }
 
 // The version block of a plug-in file, read straight from the file; null when it has
@@ -30,21 +66,24 @@ bool ReadFileAt(void* file, uint64_t offset, void* buffer, std::size_t size)
 // image, which makes a folder of plug-ins several times slower to scan.
 void* ReadVersionBlock(const char* path)
 {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+    WindowedFile file;
+    file.handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file.handle == INVALID_HANDLE_VALUE)
         return nullptr;
+    file.windowStart = 0;
+    file.windowSize = 0;
     void* block = nullptr;
     uint64_t offset = 0;
     uint32_t size = 0;
-    if (FindVersionResource(ReadFileAt, file, &offset, &size)) {
+    if (FindVersionResource(ReadThroughWindow, &file, &offset, &size)) {
         block = std::malloc(size);
-        if (block && !ReadFileAt(file, offset, block, size)) {
+        if (block && !ReadThroughWindow(&file, offset, block, size)) {
             std::free(block);
             block = nullptr;
         }
     }
-    CloseHandle(file);
+    CloseHandle(file.handle);
     return block;
 }
 
