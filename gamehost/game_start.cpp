@@ -66,10 +66,13 @@ void ExtendPath()
     char* buffer = static_cast<char*>(std::malloc(size));
     if (!buffer)
         return;
-    // Nothing is read into the buffer when PATH is absent or empty.
+    // Nothing is read into the buffer when PATH is absent or empty. A PATH that no
+    // longer fits is left alone rather than replaced by the suffix.
     buffer[0] = '\0';
-    if (needed > 0 && GetEnvironmentVariableA("PATH", buffer, needed) >= needed)
-        buffer[0] = '\0';
+    if (needed > 0 && GetEnvironmentVariableA("PATH", buffer, needed) >= needed) {
+        std::free(buffer);
+        return;
+    }
     std::size_t length = std::strlen(buffer);
     std::memcpy(buffer + length, kPathSuffix, sizeof kPathSuffix);
     SetEnvironmentVariableA("PATH", buffer);
