@@ -1,10 +1,13 @@
-// How long the game start takes before the game gets control: from the call of the game
-// start (what the Play button or the depot start leads to) to the recording
-// game-manager library's TarnwickInit being entered, with 20 plug-in files in the
-// folder. Split into the load of the library and the launcher's own work (status
-// window, PATH, plug-in scan, parse). Prints medians of several runs; not a test.
+// How long the game start takes before the game gets control, with 20 plug-in files in
+// the folder and the recording game-manager library, which notes the moment its
+// TarnwickInit is entered:
+// - in Tarnwick.exe, from the click on the splash's Play button;
+// - inside this program, from the call of the game start (what Play or the depot start
+//   leads to), split into the load of the library and the launcher's own work (status
+//   window, PATH, plug-in scan, parse).
+// Prints medians of several runs; not a test.
 //
-//   bench/game_start_bench.exe [runs]
+//   game_start_bench.exe [runs]
 
 #include <windows.h>
 
@@ -16,6 +19,7 @@
 
 #include "launcher/launcher.h"
 #include "localisation/localisation.h"
+#include "resources/resource_ids.h"
 #include "tests/doubles/game_manager_record.h"
 #include "tests/wine/harness/harness.h"
 
@@ -48,11 +52,12 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-// A launcher folder with the recording library and 20 plug-ins that describe themselves.
+// A launcher folder with the recording library, 20 plug-ins that describe themselves and
+// saved settings.
 bool PrepareFolder(const std::wstring& folder)
 {
     std::wstring plugins = JoinPath(folder, L"plugins");
-    if (!CreateDirectoryW(plugins.c_str(), nullptr))
+    if (!CreateDirectoryW(plugins.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
         return false;
     if (!CopyInto(JoinPath(TestBinDir(), L"recording_game_manager.dll"), plugins, L"gamemanager.twp"))
         return false;
@@ -65,6 +70,48 @@ bool PrepareFolder(const std::wstring& folder)
     return WriteBytes(JoinPath(folder, L"options.bin"), std::vector<uint8_t>(10, 0));
 }
 
+long long InitEntered(const std::wstring& recordPath, int run)
+{
+    record::GameManagerRecord seen = record::GameManagerRecord::Parse(ReadText(recordPath));
+    long long entered = std::strtoll(seen.Value("TarnwickInit", "entered").c_str(), nullptr, 10);
+    if (seen.Value("TarnwickInit", "pluginCount") != std::to_string(kPluginFiles) || entered == 0) {
+        std::fprintf(stderr, "the recording library did not see the start (run %d)\n", run);
+        return 0;
+    }
+    return entered;
+}
+
+// Play clicked on the splash of Tarnwick.exe to TarnwickInit entered; the median, or a
+// negative value when a run failed.
+double TimePlayClick(int runs)
+{
+    GameFolder game(L"game-start-bench-launcher");
+    if (!PrepareFolder(game.path))
+        return -1;
+    std::wstring recordPath = game.File(L"record.txt");
+    std::vector<std::wstring> environment = {Widen(record::kFileVariable) + L"=" + recordPath};
+
+    std::vector<double> samples;
+    for (int run = 0; run <= runs; ++run) {
+        DeleteFileW(recordPath.c_str());
+        Process launcher = Process::Start(game.Launcher(), L"", game.path, environment);
+        HWND splash = WaitForDialogWithControl(launcher.Id(), IDC_SPLASH_OPTIONS, 30000);
+        if (!splash)
+            return -1;
+        long long clicked = Now();
+        PressButton(splash, IDC_SPLASH_PLAY);
+        DWORD exitCode = 0;
+        if (!launcher.WaitForExit(30000, &exitCode))
+            return -1;
+        long long entered = InitEntered(recordPath, run);
+        if (entered == 0)
+            return -1;
+        if (run > 0)
+            samples.push_back(Ms(entered - clicked));
+    }
+    return Median(samples);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,6 +122,12 @@ int main(int argc, char** argv)
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     g_ticksPerMs = static_cast<double>(frequency.QuadPart) / 1000.0;
+
+    double fromClick = TimePlayClick(runs);
+    if (fromClick < 0) {
+        std::fprintf(stderr, "Tarnwick.exe did not start the game from its splash\n");
+        return 1;
+    }
 
     std::wstring folder = FreshRunDir(L"game-start-bench");
     if (!PrepareFolder(folder) || !SetCurrentDirectoryW(folder.c_str())) {
@@ -104,12 +157,9 @@ int main(int argc, char** argv)
             started = Now();
             launcher.StartGame();
         }
-        record::GameManagerRecord seen = record::GameManagerRecord::Parse(ReadText(recordPath));
-        long long entered = std::strtoll(seen.Value("TarnwickInit", "entered").c_str(), nullptr, 10);
-        if (seen.Value("TarnwickInit", "pluginCount") != std::to_string(kPluginFiles) || entered == 0) {
-            std::fprintf(stderr, "the recording library did not see the start (run %d)\n", run);
+        long long entered = InitEntered(recordPath, run);
+        if (entered == 0)
             return 1;
-        }
 
         long long loadStart = Now();
         HMODULE library = LoadLibraryA("plugins\\gamemanager.twp");
@@ -135,10 +185,12 @@ int main(int argc, char** argv)
 
     double total = Median(toInit);
     double library = Median(load);
-    std::printf("game start to TarnwickInit, %d plug-in files, median of %d runs:\n", kPluginFiles, runs);
-    std::printf("  whole                     %8.2f ms\n", total);
-    std::printf("  library load (alone)      %8.2f ms\n", library);
-    std::printf("  launcher's own work       %8.2f ms  (whole less the load; aim: under 50 ms)\n", total - library);
-    std::printf("    of which plug-in scan   %8.2f ms\n", Median(scan));
+    std::printf("Game start to TarnwickInit, %d plug-in files, median of %d runs:\n", kPluginFiles, runs);
+    std::printf("  Play clicked in Tarnwick.exe      %8.2f ms\n", fromClick);
+    std::printf("  game start called, in process     %8.2f ms\n", total);
+    std::printf("    library load (alone)            %8.2f ms\n", library);
+    std::printf("    launcher's own work             %8.2f ms  (the call less the load; aim: under 50 ms)\n",
+                total - library);
+    std::printf("      of which plug-in scan         %8.2f ms\n", Median(scan));
     return 0;
 }
