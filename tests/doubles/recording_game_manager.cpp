@@ -62,7 +62,7 @@ bool Visible(HWND window)
 // written survives whatever the launcher does next.
 class Writer {
 public:
-    Writer(const char* call) : file_(nullptr)
+    explicit Writer(const char* call) : file_(nullptr)
     {
         std::string path = Environment(record::kFileVariable);
         if (!path.empty())

@@ -323,7 +323,7 @@ TEST_F(GameStart, WithoutTheLibraryShowsAWarningAndLeavesTheStatusWindowOpen)
     EXPECT_TRUE(SaveScreenshot(leftDialog_, ScreenshotPath(L"game-start-status-window")));
 }
 
-TEST_F(GameStart, ExtendsPathOnceBeforeTheLibraryLoads)
+TEST_F(GameStart, ExtendsPathOnce)
 {
     struct PathCase {
         const wchar_t* before;  // null: no PATH at all
