@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Fails unless a Windows module exports each of the given names by exactly that name
-(a cdecl or stdcall decoration such as _Name or Name@12 would keep the launcher's
-GetProcAddress from finding it).
+"""Fails unless a Windows DLL exports exactly the given names, undecorated (no leading
+underscore, no @N suffix), so that callers can find them with GetProcAddress by name.
 
 Usage: check_exports.py OBJDUMP MODULE NAME...
 """
@@ -16,7 +15,7 @@ def exported_names(objdump, module):
     names = []
     in_table = False
     for line in listing.splitlines():
-        if line.startswith("[Ordinal/Name Pointer] Table"):
+        if "[Ordinal/Name Pointer] Table" in line:
             in_table = True
             continue
         if in_table:
@@ -28,13 +27,19 @@ def exported_names(objdump, module):
 
 
 def main():
-    objdump, module, wanted = sys.argv[1], sys.argv[2], sys.argv[3:]
+    objdump, module, expected = sys.argv[1], sys.argv[2], sys.argv[3:]
     names = exported_names(objdump, module)
-    print(f"{module}: exports {', '.join(names) or 'nothing'}")
-    missing = [name for name in wanted if name not in names]
-    for name in missing:
-        print(f"{module}: does not export {name} under that exact name")
-    return 1 if missing else 0
+    print(f"{module}: exports {names}")
+    failures = []
+    for name in sorted(set(expected) - set(names)):
+        failures.append(f"does not export {name}")
+    for name in sorted(set(names) - set(expected)):
+        failures.append(f"exports {name}, which it should not")
+    if len(names) != len(set(names)):
+        failures.append("exports a name twice")
+    for failure in failures:
+        print(f"{module}: {failure}")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
