@@ -232,7 +232,8 @@ static std::vector<wchar_t> EnvironmentWith(const std::vector<std::wstring>& cha
 }
 
 Process Process::Start(const std::wstring& program, const std::wstring& arguments,
-                       const std::wstring& folder, const std::vector<std::wstring>& environment)
+                       const std::wstring& folder, const std::vector<std::wstring>& environment,
+                       const std::wstring& desktop)
 {
     Process started;
     std::wstring commandLine = L"\"" + program + L"\"";
@@ -242,8 +243,13 @@ Process Process::Start(const std::wstring& program, const std::wstring& argument
     mutableLine.push_back(L'\0');
     std::vector<wchar_t> block = EnvironmentWith(environment);
 
+    std::vector<wchar_t> desktopName(desktop.begin(), desktop.end());
+    desktopName.push_back(L'\0');
+
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
+    if (!desktop.empty())
+        startup.lpDesktop = desktopName.data();
     PROCESS_INFORMATION info = {};
     if (CreateProcessW(program.c_str(), mutableLine.data(), nullptr, nullptr, FALSE,
                        CREATE_UNICODE_ENVIRONMENT, block.data(), folder.empty() ? nullptr : folder.c_str(),

@@ -60,9 +60,13 @@ public:
 
     // Starts program with the given command-line arguments in folder. environment holds
     // "NAME=value" texts that are added to (or replace in) the test's own environment.
+    // desktop names the desktop to start it on; empty for the test's own. Wine makes a
+    // desktop of another name a virtual desktop, of the size that
+    // HKCU\Software\Wine\Explorer\Desktops gives for that name.
     static Process Start(const std::wstring& program, const std::wstring& arguments,
                          const std::wstring& folder,
-                         const std::vector<std::wstring>& environment = {});
+                         const std::vector<std::wstring>& environment = {},
+                         const std::wstring& desktop = L"");
 
     bool Started() const { return process_ != nullptr; }
     DWORD Id() const { return id_; }
