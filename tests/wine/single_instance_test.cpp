@@ -48,8 +48,11 @@ class SingleInstance : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // The launcher reads .\options.bin as it is built: give it a folder of its own.
-        SetCurrentDirectoryW(FreshRunDir(L"single-instance").c_str());
+        // The launcher reads .\options.bin as it is built: give it a folder of its own,
+        // with saved settings, so that it makes no first-run choice.
+        std::wstring folder = FreshRunDir(L"single-instance");
+        WriteBytes(JoinPath(folder, L"options.bin"), {1, 1, 0, 0, 0, 1, 0, 1, 0, 0});
+        SetCurrentDirectoryW(folder.c_str());
         launcher_ = new Launcher("", GetModuleHandleW(nullptr), SW_SHOW);
     }
 

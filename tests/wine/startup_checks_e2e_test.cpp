@@ -80,6 +80,15 @@ bool InstanceMutexExists()
     return MutexExists(L"Global\\Tarnwick") || MutexExists(L"Tarnwick");
 }
 
+// A launcher folder with saved settings, so that the start is not a first run (which
+// tries display modes in windows of its own); the language is "Default OS".
+GameFolder FolderWithSettings(const std::wstring& name)
+{
+    GameFolder game(name);
+    game.WriteOptions({1, 1, 0, 0, 0, 1, 0, 1, 0, 0});
+    return game;
+}
+
 // The Windows version Wine reports to every Tarnwick.exe started while this lives.
 class ScopedWindowsVersion {
 public:
@@ -293,7 +302,7 @@ TEST(WindowsVersion, OlderThan2000IsRefusedBeforeTheMutex)
     for (const wchar_t* version : refused) {
         SCOPED_TRACE(Narrow(version));
         ScopedWindowsVersion system(version);
-        GameFolder game(L"version-refused");
+        GameFolder game = FolderWithSettings(L"version-refused");
         Process launcher = Process::Start(game.Launcher(), L"", game.path);
         ASSERT_TRUE(launcher.Started());
 
@@ -314,14 +323,14 @@ TEST(SingleInstance, SecondStartWithoutGameWindowSaysSoAndEnds)
         const wchar_t* screenshot;
     } const cases[] = {
         {{}, kEnglish, L"startup-already-running"},
-        // First run: the settings say "Default OS", so the user's language counts.
+        // The settings say "Default OS", so the user's language counts.
         {{L"LC_ALL=de_DE.UTF-8"}, kGerman, L"startup-already-running-german"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Narrow(c.screenshot));
         RunningInstance first;
         ASSERT_TRUE(first.Holds());
-        GameFolder game(L"second-start");
+        GameFolder game = FolderWithSettings(L"second-start");
         Process second = Process::Start(game.Launcher(), L"", game.path, c.environment);
 
         HWND box = WaitForMessageBox(second.Id(), kWaitMs);
@@ -351,7 +360,7 @@ TEST(SingleInstance, SecondStartBringsTheGameWindowToTheFront)
         ASSERT_NE(nullptr, window.Game());
         ASSERT_EQ(window.Bystander(), GetForegroundWindow());
 
-        GameFolder game(L"second-start-raise");
+        GameFolder game = FolderWithSettings(L"second-start-raise");
         Process second = Process::Start(game.Launcher(), L"", game.path);
         RunResult run = RunAnsweringBoxes(second);
 
@@ -394,7 +403,7 @@ TEST(MediaCenterRelaunch, ShellStartsOnEveryWayOutOnlyWithTheFlag)
         if (c.anotherInstance)
             first.reset(new RunningInstance);
 
-        GameFolder game(L"relaunch");
+        GameFolder game = FolderWithSettings(L"relaunch");
         Process launcher = Process::Start(game.Launcher(), c.arguments, game.path, {shell.RecordVariable()});
         RunResult run = RunAnsweringBoxes(launcher);
 
@@ -412,7 +421,7 @@ TEST(MediaCenterRelaunch, MissingShellStartsNothingAndChangesNothing)
 {
     // No stand-in installed: the launcher ends as it would without the flag, with no box
     // of the system's about a file it cannot find.
-    GameFolder game(L"relaunch-no-shell");
+    GameFolder game = FolderWithSettings(L"relaunch-no-shell");
     Process launcher = Process::Start(game.Launcher(), L"-relaunchmce", game.path);
     RunResult run = RunAnsweringBoxes(launcher);
     ASSERT_TRUE(run.exited);
