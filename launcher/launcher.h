@@ -37,6 +37,7 @@ struct Launcher {
 
     // The run loop; its result is the process exit code.
     int Run();
+    // Shows countdownSeconds on the splash's Play button ("Play...7").
     void UpdateCountdownText();
 
     bool IsAlreadyRunning(const char* mutexName, bool useGlobalNamespace);

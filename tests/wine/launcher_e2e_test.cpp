@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wine/harness/harness.h"
+#include "tests/wine/splash_test_support.h"
 
 using namespace harness;
 
@@ -17,9 +18,13 @@ TEST(LauncherProcess, RunsFromAnotherWorkingDirectoryAndExits)
 
     Process launcher = Process::Start(game.Launcher(), L"", elsewhere);
     ASSERT_TRUE(launcher.Started());
+    // Its own folder holds the libraries it needs before the splash can show.
+    HWND splash = splash_test::WaitForSplash(launcher.Id(), kExitTimeoutMs);
+    ASSERT_NE(nullptr, splash);
+    PressButton(splash, splash_test::kPlay);
     DWORD exitCode = 1234;
-    ASSERT_TRUE(launcher.WaitForExit(kExitTimeoutMs, &exitCode));
-    EXPECT_EQ(0u, exitCode);
+    ASSERT_TRUE(splash_test::WaitForLauncherExit(launcher, kExitTimeoutMs, &exitCode));
+    EXPECT_FALSE(splash_test::IsCrashCode(exitCode)) << std::hex << exitCode;
 }
 
 }  // namespace

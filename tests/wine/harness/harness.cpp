@@ -412,6 +412,10 @@ bool WaitForWindowGone(HWND window, DWORD timeoutMs)
 
 bool SaveScreenshot(HWND window, const std::wstring& path)
 {
+    // A window that has just appeared may not have painted itself yet, and Wine hands
+    // what a window painted to the X server a moment later.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(150);
     RECT rect;
     if (!GetWindowRect(window, &rect))
         return false;
