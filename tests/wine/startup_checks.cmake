@@ -13,5 +13,11 @@ set_target_properties(media_center_shell_stand_in PROPERTIES RUNTIME_OUTPUT_DIRE
 
 # Tarnwick.exe started as a player starts it.
 add_wine_test_program(startup_checks_e2e_tests startup_checks_e2e_test.cpp)
-add_dependencies(startup_checks_e2e_tests media_center_shell_stand_in)
+target_link_libraries(startup_checks_e2e_tests PRIVATE splash_test_support)
+add_dependencies(startup_checks_e2e_tests PhysXLoader media_center_shell_stand_in)
 add_wine_test(wine.startup_checks_e2e startup_checks_e2e_tests)
+
+# The box of a second start once more, for a German user with "Default OS" in the settings.
+add_wine_test(wine.startup_checks_e2e.german startup_checks_e2e_tests
+  --gtest_filter=SingleInstance.SecondStartWithoutGameWindowSaysSoAndEnds)
+set_property(TEST wine.startup_checks_e2e.german APPEND PROPERTY ENVIRONMENT LC_ALL=de_DE.UTF-8)

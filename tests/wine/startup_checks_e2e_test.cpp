@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "localisation/text_ids.h"
 #include "tests/wine/harness/harness.h"
+#include "tests/wine/splash_test_support.h"
 
 using namespace harness;
 
@@ -39,16 +41,6 @@ std::wstring LibraryText(int language, int id)
     }
     FreeLibrary(library);
     return text;
-}
-
-// A box is visible before it has painted itself: once its thread has answered a message
-// it has nothing older left to do, and a moment later the picture is complete.
-void SaveBoxScreenshot(HWND box, const std::wstring& name)
-{
-    DWORD_PTR ignored;
-    SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
-    Sleep(100);
-    SaveScreenshot(box, ScreenshotPath(name));
 }
 
 void ExpectBoxTexts(HWND box, int language, int textId, int captionId)
@@ -82,9 +74,9 @@ bool InstanceMutexExists()
 
 // A launcher folder with saved settings, so that the start is not a first run (which
 // tries display modes in windows of its own); the language is "Default OS".
-GameFolder FolderWithSettings(const std::wstring& name)
+GameFolder FolderWithSettings(const std::wstring& name, bool withPhysXLoader = true)
 {
-    GameFolder game(name);
+    GameFolder game(name, withPhysXLoader);
     game.WriteOptions({1, 1, 0, 0, 0, 1, 0, 1, 0, 0});
     return game;
 }
@@ -101,36 +93,54 @@ private:
     ScopedRegistryValue value_;
 };
 
-// What a run of the launcher showed: each message box it showed (answered with OK), the
-// class of every other window, and its exit code.
+// What a run of the launcher to its end showed: the message boxes (answered with OK) and
+// how many splashes (answered with Play).
 struct RunResult {
     bool exited = false;
     DWORD exitCode = 0xDEAD;
     std::vector<MessageBoxInfo> boxes;
-    std::vector<std::wstring> otherWindows;
+    int splashes = 0;
 };
 
-RunResult RunAnsweringBoxes(Process& process)
+RunResult RunToEnd(Process& launcher)
 {
+    splash_test::Autopilot pilot(launcher.Id());
     RunResult result;
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < kWaitMs) {
-        for (HWND window : VisibleWindows(process.Id())) {
-            if (IsMessageBox(window)) {
-                result.boxes.push_back(ReadMessageBox(window));
-                PressButton(window, IDOK);
-                WaitForWindowGone(window, 5000);
-            } else {
-                result.otherWindows.push_back(ClassName(window));
-            }
-        }
-        if (process.WaitForExit(10, &result.exitCode)) {
-            result.exited = true;
-            break;
-        }
-    }
+    result.exited = launcher.WaitForExit(kWaitMs, &result.exitCode);
+    pilot.Stop();
+    result.boxes = pilot.Boxes();
+    result.splashes = pilot.SplashCount();
     return result;
 }
+
+// A launcher that runs and shows its splash, as a player left it. End() presses Play and
+// waits for the launcher to end, whatever the game start then shows.
+class LauncherAtSplash {
+public:
+    explicit LauncherAtSplash(const std::wstring& name)
+        : game_(FolderWithSettings(name)),
+          process_(Process::Start(game_.Launcher(), L"", game_.path)),
+          splash_(splash_test::WaitForSplash(process_.Id(), kWaitMs))
+    {
+    }
+
+    HWND Splash() const { return splash_; }
+    bool Running() const { return process_.Running(); }
+
+    bool End()
+    {
+        if (!splash_)
+            return false;
+        PressButton(splash_, splash_test::kPlay);
+        DWORD exitCode = 0xDEAD;
+        return splash_test::WaitForLauncherExit(process_, kWaitMs, &exitCode) && !splash_test::IsCrashCode(exitCode);
+    }
+
+private:
+    GameFolder game_;
+    Process process_;
+    HWND splash_;
+};
 
 // A window of the game's class and title, shown in the given state, and another window
 // in the foreground. Both live on a thread of their own, which answers the messages
@@ -227,25 +237,28 @@ private:
     HANDLE mutex_;
 };
 
-// The stand-in Media Center shell in the place the launcher starts it from, for the life
-// of the object. Wine gives every process SystemRoot=C:\windows, whatever its parent
-// passes, so the stand-in goes into the prefix's own Windows folder and is taken away
-// again after.
+// The stand-in Media Center shell in the place the launcher starts it from, or no shell
+// there at all, for the life of the object. Wine gives every process
+// SystemRoot=C:\windows, whatever its parent passes, so the stand-in goes into the
+// prefix's own Windows folder and is taken away again after.
 class MediaCenterShell {
 public:
-    MediaCenterShell() : record_(JoinPath(FreshRunDir(L"media-center-shell"), L"starts.txt"))
+    explicit MediaCenterShell(bool install) : record_(JoinPath(FreshRunDir(L"media-center-shell"), L"starts.txt"))
     {
         wchar_t windows[MAX_PATH] = {};
         GetWindowsDirectoryW(windows, MAX_PATH);
         folder_ = JoinPath(windows, L"ehome");
-        createdFolder_ = CreateDirectoryW(folder_.c_str(), nullptr) != 0;
-        installed_ = CopyInto(JoinPath(TestBinDir(), L"media_center_shell_stand_in.exe"), folder_, L"ehshell.exe");
+        DeleteFileW(Shell().c_str());
+        if (install) {
+            createdFolder_ = CreateDirectoryW(folder_.c_str(), nullptr) != 0;
+            installed_ = CopyInto(JoinPath(TestBinDir(), L"media_center_shell_stand_in.exe"), folder_, L"ehshell.exe");
+        }
     }
 
     ~MediaCenterShell()
     {
         WaitUntilNoneRuns();
-        DeleteFileW(JoinPath(folder_, L"ehshell.exe").c_str());
+        DeleteFileW(Shell().c_str());
         if (createdFolder_)
             RemoveDirectoryW(folder_.c_str());
     }
@@ -269,6 +282,8 @@ public:
     }
 
 private:
+    std::wstring Shell() const { return JoinPath(folder_, L"ehshell.exe"); }
+
     static bool AnyRuns()
     {
         HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -308,37 +323,62 @@ TEST(WindowsVersion, OlderThan2000IsRefusedBeforeTheMutex)
 
         HWND box = WaitForMessageBox(launcher.Id(), kWaitMs);
         ASSERT_NE(nullptr, box);
-        SaveBoxScreenshot(box, L"startup-old-windows-" + std::wstring(version));
+        SaveScreenshot(box, ScreenshotPath(L"startup-old-windows-" + std::wstring(version)));
         ExpectBoxTexts(box, kEnglish, kTextOldWindows, kTextOldWindowsCaption);
         EXPECT_FALSE(InstanceMutexExists()) << "a refused start never creates the mutex";
         ExpectEndsWithZeroAfterOk(box, launcher);
     }
 }
 
+TEST(WindowsVersion, From2000OnTheLauncherRunsUnderTheGlobalName)
+{
+    // 2000 is exactly the oldest version (5.0); 8 and later report no service pack.
+    const wchar_t* const accepted[] = {L"win2k", L"winxp", L"win10"};
+    for (const wchar_t* version : accepted) {
+        SCOPED_TRACE(Narrow(version));
+        ScopedWindowsVersion system(version);
+        LauncherAtSplash launcher(L"version-accepted");
+        ASSERT_NE(nullptr, launcher.Splash());
+        EXPECT_TRUE(MutexExists(L"Global\\Tarnwick"));
+        EXPECT_TRUE(launcher.End());
+    }
+}
+
+// ctest runs this case a second time with LC_ALL=de_DE.UTF-8, which Wine turns into the
+// interface language of this test and of every process it starts (a child always gets
+// its parent's, whatever LC_ALL its environment holds).
+bool RunsInGerman()
+{
+    char value[64] = {};
+    GetEnvironmentVariableA("LC_ALL", value, sizeof value);
+    return std::strncmp(value, "de_", 3) == 0;
+}
+
 TEST(SingleInstance, SecondStartWithoutGameWindowSaysSoAndEnds)
 {
-    struct {
-        std::vector<std::wstring> environment;
-        int language;
-        const wchar_t* screenshot;
-    } const cases[] = {
-        {{}, kEnglish, L"startup-already-running"},
-        // The settings say "Default OS", so the user's language counts.
-        {{L"LC_ALL=de_DE.UTF-8"}, kGerman, L"startup-already-running-german"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(Narrow(c.screenshot));
-        RunningInstance first;
-        ASSERT_TRUE(first.Holds());
-        GameFolder game = FolderWithSettings(L"second-start");
-        Process second = Process::Start(game.Launcher(), L"", game.path, c.environment);
-
-        HWND box = WaitForMessageBox(second.Id(), kWaitMs);
-        ASSERT_NE(nullptr, box);
-        SaveBoxScreenshot(box, c.screenshot);
-        ExpectBoxTexts(box, c.language, kTextNoGameWindow, kTextNoGameWindowCaption);
-        ExpectEndsWithZeroAfterOk(box, second);
+    int language = kEnglish;
+    const wchar_t* screenshot = L"startup-already-running";
+    if (RunsInGerman()) {
+        ASSERT_EQ(LANG_GERMAN, PRIMARYLANGID(GetUserDefaultUILanguage())) << "LC_ALL did not take";
+        ASSERT_NE(LibraryText(kEnglish, kTextNoGameWindow), LibraryText(kGerman, kTextNoGameWindow));
+        language = kGerman;
+        screenshot = L"startup-already-running-german";
     }
+    LauncherAtSplash first(L"first-start");
+    ASSERT_NE(nullptr, first.Splash());
+    // The settings say "Default OS", so the user's language counts.
+    GameFolder game = FolderWithSettings(L"second-start");
+    Process second = Process::Start(game.Launcher(), L"", game.path);
+
+    HWND box = WaitForMessageBox(second.Id(), kWaitMs);
+    ASSERT_NE(nullptr, box);
+    SaveScreenshot(box, ScreenshotPath(screenshot));
+    ExpectBoxTexts(box, language, kTextNoGameWindow, kTextNoGameWindowCaption);
+    ExpectEndsWithZeroAfterOk(box, second);
+
+    EXPECT_TRUE(first.Running() && IsWindowVisible(first.Splash())) << "the first launcher goes on";
+    EXPECT_TRUE(MutexExists(L"Global\\Tarnwick")) << "and keeps its mutex";
+    EXPECT_TRUE(first.End());
 }
 
 TEST(SingleInstance, SecondStartBringsTheGameWindowToTheFront)
@@ -354,80 +394,89 @@ TEST(SingleInstance, SecondStartBringsTheGameWindowToTheFront)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        RunningInstance first;
-        ASSERT_TRUE(first.Holds());
+        LauncherAtSplash first(L"first-start");
+        ASSERT_NE(nullptr, first.Splash());
         GameWindowStandIn window(c.shownAs);
         ASSERT_NE(nullptr, window.Game());
         ASSERT_EQ(window.Bystander(), GetForegroundWindow());
 
         GameFolder game = FolderWithSettings(L"second-start-raise");
         Process second = Process::Start(game.Launcher(), L"", game.path);
-        RunResult run = RunAnsweringBoxes(second);
+        RunResult run = RunToEnd(second);
 
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(0u, run.exitCode);
         EXPECT_TRUE(run.boxes.empty()) << "no box when the game window is found";
-        EXPECT_TRUE(run.otherWindows.empty()) << "no splash, no dialog";
+        EXPECT_EQ(0, run.splashes);
         EXPECT_EQ(c.minimisedAfter, IsIconic(window.Game()) != FALSE);
         EXPECT_EQ(c.maximisedAfter, IsZoomed(window.Game()) != FALSE);
         EXPECT_TRUE(BecomesForeground(window.Game())) << "brought to the front";
+        EXPECT_TRUE(first.End());
     }
 }
+
+TEST(SingleInstance, NextStartAfterTheFirstHasEndedRunsAgain)
+{
+    LauncherAtSplash first(L"first-start");
+    ASSERT_NE(nullptr, first.Splash());
+    ASSERT_TRUE(first.End());
+    EXPECT_FALSE(InstanceMutexExists());
+
+    LauncherAtSplash next(L"next-start");
+    EXPECT_NE(nullptr, next.Splash()) << "the splash, not the box of a running launcher";
+    EXPECT_TRUE(next.End());
+}
+
+// Each way out of the launcher shows one box; the normal way is taken with the PhysX
+// loader missing, so that it ends with the same code whatever the game start does.
+enum class WayOut { kNormal, kOldWindows, kRunning };
 
 TEST(MediaCenterRelaunch, ShellStartsOnEveryWayOutOnlyWithTheFlag)
 {
     struct {
+        WayOut wayOut;
         const wchar_t* arguments;
-        const wchar_t* windowsVersion;  // null: Wine's own
-        bool anotherInstance;
-        int expectedBoxId;  // 0: none
+        bool shellInstalled;
         int expectedStarts;
         const char* why;
     } const cases[] = {
-        {L"-relaunchmce", nullptr, false, 0, 1, "the normal way out"},
-        {L"-relaunchmce", L"nt40", false, kTextOldWindows, 1, "refused for its Windows version"},
-        {L"start_up_mode=depot x-relaunchmcey", nullptr, true, kTextNoGameWindow, 1,
-         "another instance running; the flag inside another argument"},
-        {L"", nullptr, false, 0, 0, "no flag: nothing starts"},
-        {L"-RELAUNCHMCE", nullptr, false, 0, 0, "the flag in capitals is no flag"},
-        {L"", nullptr, true, kTextNoGameWindow, 0, "no flag on an early way out: nothing starts"},
+        {WayOut::kNormal, L"-relaunchmce", true, 1, "the normal way out"},
+        {WayOut::kOldWindows, L"-relaunchmce", true, 1, "refused for its Windows version"},
+        {WayOut::kRunning, L"start_up_mode=depot x-relaunchmcey", true, 1,
+         "another launcher running; the flag inside another argument"},
+        {WayOut::kNormal, L"", true, 0, "no flag: nothing starts"},
+        {WayOut::kNormal, L"-RELAUNCHMCE", true, 0, "the flag in capitals is no flag"},
+        {WayOut::kRunning, L"", true, 0, "no flag on an early way out: nothing starts"},
+        {WayOut::kNormal, L"-relaunchmce", false, 0, "no shell on the system: the launcher ends as usual"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        MediaCenterShell shell;
-        ASSERT_TRUE(shell.Installed());
+        MediaCenterShell shell(c.shellInstalled);
+        ASSERT_EQ(c.shellInstalled, shell.Installed());
         std::unique_ptr<ScopedWindowsVersion> system;
-        if (c.windowsVersion)
-            system.reset(new ScopedWindowsVersion(c.windowsVersion));
         std::unique_ptr<RunningInstance> first;
-        if (c.anotherInstance)
+        std::wstring expectedBox;
+        if (c.wayOut == WayOut::kOldWindows) {
+            system.reset(new ScopedWindowsVersion(L"nt40"));
+            expectedBox = LibraryText(kEnglish, kTextOldWindows);
+        } else if (c.wayOut == WayOut::kRunning) {
             first.reset(new RunningInstance);
+            expectedBox = LibraryText(kEnglish, kTextNoGameWindow);
+        }
 
-        GameFolder game = FolderWithSettings(L"relaunch");
+        GameFolder game = FolderWithSettings(L"relaunch", /*withPhysXLoader=*/false);
         Process launcher = Process::Start(game.Launcher(), c.arguments, game.path, {shell.RecordVariable()});
-        RunResult run = RunAnsweringBoxes(launcher);
+        RunResult run = RunToEnd(launcher);
 
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(0u, run.exitCode);
-        if (c.expectedBoxId) {
-            ASSERT_EQ(1u, run.boxes.size());
-            EXPECT_EQ(LibraryText(kEnglish, c.expectedBoxId), run.boxes[0].text);
-        }
+        ASSERT_EQ(1u, run.boxes.size());
+        if (c.wayOut == WayOut::kNormal)
+            EXPECT_EQ(L"PhysXLoader.dll", run.boxes[0].caption);
+        else
+            EXPECT_EQ(expectedBox, run.boxes[0].text);
         EXPECT_EQ(c.expectedStarts, shell.Starts());
     }
-}
-
-TEST(MediaCenterRelaunch, MissingShellStartsNothingAndChangesNothing)
-{
-    // No stand-in installed: the launcher ends as it would without the flag, with no box
-    // of the system's about a file it cannot find.
-    GameFolder game = FolderWithSettings(L"relaunch-no-shell");
-    Process launcher = Process::Start(game.Launcher(), L"-relaunchmce", game.path);
-    RunResult run = RunAnsweringBoxes(launcher);
-    ASSERT_TRUE(run.exited);
-    EXPECT_EQ(0u, run.exitCode);
-    EXPECT_TRUE(run.boxes.empty());
-    EXPECT_TRUE(run.otherWindows.empty());
 }
 
 }  // namespace
