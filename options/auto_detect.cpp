@@ -5,6 +5,7 @@
 
 #include <d3d9.h>
 
+#include "options/direct3d.h"
 #include "options/first_run_choice.h"
 #include "options/options.h"
 
@@ -22,7 +23,7 @@ static bool TestModeOnRecord(void* record, int width, int height, int multiSampl
 
 void Options::AutoDetect()
 {
-    IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
+    IDirect3D9* direct3D = CreateDirect3D9();
     const AspectPresets* presets = GetDesktopAspectPresets();
 
     // Without a Direct3D object or an identifier the chip is unknown, and an unknown chip

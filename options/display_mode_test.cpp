@@ -5,6 +5,7 @@
 
 #include <d3d9.h>
 
+#include "options/direct3d.h"
 #include "options/multi_sample_request.h"
 #include "options/options.h"
 
@@ -80,7 +81,7 @@ bool Options::TestDisplayMode(int width, int height, int sampleType, bool fullSc
     if (!window)
         return false;
 
-    IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
+    IDirect3D9* direct3D = CreateDirect3D9();
     if (!direct3D) {
         DestroyWindow(window);
         return false;

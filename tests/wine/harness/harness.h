@@ -60,6 +60,8 @@ public:
 
     // Starts program with the given command-line arguments in folder. environment holds
     // "NAME=value" texts that are added to (or replace in) the test's own environment.
+    // Not LC_ALL: Wine gives a child its parent's locale whatever the block holds, so a
+    // case that needs another interface language is run with LC_ALL set by ctest.
     // desktop names the desktop to start it on; empty for the test's own. Wine makes a
     // desktop of another name a virtual desktop, of the size that
     // HKCU\Software\Wine\Explorer\Desktops gives for that name.
