@@ -3,17 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// One plug-in as the game-manager library sees it: 272 bytes of plain data, copied byte
-// for byte.
-struct PluginInfo {
-    char fileName[128];   // file name inside plugins\, zero-terminated
-    char comments[128];   // "Comments" text of the file's version block, 8-bit; empty when it has none
-    uint32_t fileVersionMS;  // file version from the version block (0 when there is none)
-    uint32_t fileVersionLS;
-    uint32_t fileSize;
-    uint32_t flags;
-};
-static_assert(sizeof(PluginInfo) == 272, "the game-manager library reads 272-byte plug-in records");
+#include "gamehost/plugin_info.h"
 
 // The launcher's plug-in list: a growable array of records stored back to back, kept as
 // three pointers (first record, one past the last, one past the reserved storage) because
@@ -29,4 +19,24 @@ struct PluginList {
     std::size_t Count() const;
     // Frees the storage; the list is empty afterwards.
     void Release();
+    // Puts the records in the order of their file names, ignoring ASCII letter case, so
+    // that the game sees the same order whatever order the folder listing gave.
+    void SortByFileName();
 };
+
+// The plug-in folder's search pattern and the game-manager library, which is not a
+// plug-in of itself, relative to the launcher's folder.
+extern const char kPluginSearchPattern[];
+extern const char kGameManagerFileName[];
+
+// True when a name that the folder search returned is a plug-in file the list takes: its
+// name ends in ".twp" (in any letter case; the search also matches longer extensions
+// through short file names), it is not the game-manager library and it fits
+// PluginInfo::fileName.
+bool IsPluginFileName(const char* fileName);
+
+// A record for a plug-in file, every byte not named here zero. comments holds at most
+// commentsLength bytes and ends early at a zero byte (a version block's text need not be
+// terminated); it is shortened to fit, and null gives the empty text.
+PluginInfo MakePluginInfo(const char* fileName, const char* comments, std::size_t commentsLength,
+                          uint32_t fileVersionMS, uint32_t fileVersionLS, uint64_t fileSize);

@@ -60,8 +60,8 @@ static void RaiseRunningGame(const Launcher& launcher)
     SetForegroundWindow(game);
 }
 
-// The oldest Windows the launcher runs on (5.0), and the two arguments that make this
-// call pass on every such system; the single-instance guard passes others.
+// The oldest Windows the launcher runs on: 5.0 on the NT platform, any service pack.
+// The first two arguments take no part in the test (see os_version_compare.h).
 static constexpr uint32_t kStartupCheckArgument = 0x7ffffff;
 
 // Base name of the mutex that marks a running launcher (and the game inside it).

@@ -2,19 +2,13 @@
 
 #include <windows.h>
 
+#include "common/find_export.h"
 #include "localisation/language_mapping.h"
 
 HINSTANCE g_localisedStrings = nullptr;
 SetLanguageFn g_pfnSetLanguage = nullptr;
 GetStringByIdFn g_pfnGetStringById = nullptr;
 GetStringByStrFn g_pfnGetStringByStr = nullptr;
-
-// GetProcAddress with the export's own function type; a missing export gives null.
-template <typename Function>
-static Function FindExport(HMODULE module, const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 void Localisation::SetLanguage(int languageNumber)
 {

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "common/find_export.h"
+
 typedef IDirect3D9*(WINAPI* Direct3DCreate9Fn)(UINT sdkVersion);
 
 static Direct3DCreate9Fn FindDirect3DCreate9()
@@ -25,8 +27,7 @@ static Direct3DCreate9Fn FindDirect3DCreate9()
     std::snprintf(path, sizeof path, "%s\\d3d9.dll", systemFolder);
     HMODULE library = LoadLibraryA(path);
     if (library)
-        create = reinterpret_cast<Direct3DCreate9Fn>(
-            reinterpret_cast<void*>(GetProcAddress(library, "Direct3DCreate9")));
+        create = FindExport<Direct3DCreate9Fn>(library, "Direct3DCreate9");
     return create;
 }
 

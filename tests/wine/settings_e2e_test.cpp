@@ -18,7 +18,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr DWORD kSettingsTimeoutMs = 60000;
-constexpr DWORD kExitTimeoutMs = 10000;
 
 // The settings file of a first run: the chosen resolution and multi-sample rows, the
 // defaults elsewhere.
@@ -68,8 +67,8 @@ Bytes FirstRunSettings(const std::wstring& caseName, const std::wstring& desktop
         Sleep(50);
         settings = game.ReadOptions();
     }
-    // Later steps of the start (the splash, once it waits for the player) play no part.
-    launcher.WaitForExit(kExitTimeoutMs, nullptr);
+    // The file takes its place whole, once written; the rest of the start (the splash,
+    // which waits for the player) plays no part here.
     launcher.Kill();
     return settings;
 }

@@ -14,7 +14,13 @@ constexpr int kOptionsLanguageList = 1011;
 
 bool IsSplash(HWND window)
 {
-    return ClassName(window) == L"#32770" && ControlVisible(window, kPlay) && ControlVisible(window, kOptions);
+    // The status window shows its buttons for a moment after its creation, before the game
+    // start hides them; what tells it apart at once is its status line, which keeps the
+    // template's style, while the splash's procedure leaves WS_VISIBLE alone on it.
+    HWND statusLine = GetDlgItem(window, kStatusLine);
+    bool templateStatusLine = statusLine && (GetWindowLongW(statusLine, GWL_STYLE) & ~WS_VISIBLE) != 0;
+    return ClassName(window) == L"#32770" && ControlVisible(window, kPlay) && ControlVisible(window, kOptions) &&
+           !templateStatusLine;
 }
 
 HWND WaitForSplash(DWORD processId, DWORD timeoutMs)

@@ -20,7 +20,8 @@ constexpr int kPlay = 1004;
 constexpr int kOptions = 1005;
 constexpr int kStatusLine = 1001;
 
-// The splash, as opposed to the game start's status window (same template, buttons hidden).
+// The splash, as opposed to the game start's status window (same template, no dialog
+// procedure, buttons hidden once it is up).
 bool IsSplash(HWND window);
 HWND WaitForSplash(DWORD processId, DWORD timeoutMs);
 

@@ -365,6 +365,97 @@ void PressButton(HWND dialog, int buttonId)
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0);
 }
 
+void PressEnter(HWND dialog)
+{
+    // The key goes to the control that has the focus, as a key press would.
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    HWND target = dialog;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
+        (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus)))
+        target = info.hwndFocus;
+    PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    PostMessageW(target, WM_KEYUP, VK_RETURN, 0xC01C0001);
+}
+
+int DefaultButton(HWND dialog)
+{
+    // The button drawn as the default one; DM_GETDEFID is not kept up to date by every
+    // message box.
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) == L"Button" && (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return GetDlgCtrlID(child);
+    }
+    return 0;
+}
+
+HWND Owner(HWND window)
+{
+    return GetWindow(window, GW_OWNER);
+}
+
+HelperThread::HelperThread(std::function<void()> work) : work_(std::move(work))
+{
+    thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+}
+
+HelperThread::~HelperThread()
+{
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+}
+
+DWORD WINAPI HelperThread::Run(void* self)
+{
+    static_cast<HelperThread*>(self)->work_();
+    return 0;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(DWORD processId, std::function<void(const SeenMessageBox&)> answer)
+    : processId_(processId), answer_(std::move(answer))
+{
+    InitializeCriticalSection(&lock_);
+    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer()
+{
+    SetEvent(stop_);
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+    CloseHandle(stop_);
+    DeleteCriticalSection(&lock_);
+}
+
+std::vector<SeenMessageBox> MessageBoxAnswerer::Seen() const
+{
+    EnterCriticalSection(&lock_);
+    std::vector<SeenMessageBox> copy = seen_;
+    LeaveCriticalSection(&lock_);
+    return copy;
+}
+
+DWORD WINAPI MessageBoxAnswerer::Watch(void* parameter)
+{
+    auto* self = static_cast<MessageBoxAnswerer*>(parameter);
+    while (WaitForSingleObject(self->stop_, kPollMs) == WAIT_TIMEOUT) {
+        for (HWND window : VisibleWindows(self->processId_)) {
+            if (!IsMessageBox(window))
+                continue;
+            MessageBoxInfo info = ReadMessageBox(window);
+            SeenMessageBox box = {window, Owner(window), info.caption, info.text, DefaultButton(window)};
+            EnterCriticalSection(&self->lock_);
+            self->seen_.push_back(box);
+            LeaveCriticalSection(&self->lock_);
+            self->answer_(box);
+            // One answer per box: wait until it has gone before looking again.
+            WaitForWindowGone(window, 10000);
+        }
+    }
+    return 0;
+}
+
 std::wstring WindowText(HWND window)
 {
     wchar_t text[1024] = {};

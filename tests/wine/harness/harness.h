@@ -60,6 +60,8 @@ public:
 
     // Starts program with the given command-line arguments in folder. environment holds
     // "NAME=value" texts that are added to (or replace in) the test's own environment.
+    // Not LC_ALL: Wine gives a child its parent's locale whatever the block holds, so a
+    // case that needs another interface language is run with LC_ALL set by ctest.
     // desktop names the desktop to start it on; empty for the test's own. Wine makes a
     // desktop of another name a virtual desktop, of the size that
     // HKCU\Software\Wine\Explorer\Desktops gives for that name.
@@ -101,6 +103,58 @@ struct MessageBoxInfo {
 MessageBoxInfo ReadMessageBox(HWND box);
 // Presses a button of a dialog or message box (IDOK, IDYES, IDNO...).
 void PressButton(HWND dialog, int buttonId);
+// Presses Enter in a dialog, as a player would: the default button answers.
+void PressEnter(HWND dialog);
+// The id of a dialog's default button; 0 when it has none.
+int DefaultButton(HWND dialog);
+HWND Owner(HWND window);
+
+// Runs a function on a thread of its own, for a test whose main thread is busy inside
+// the code under test; the destructor waits for it to end.
+class HelperThread {
+public:
+    explicit HelperThread(std::function<void()> work);
+    ~HelperThread();
+    HelperThread(const HelperThread&) = delete;
+    HelperThread& operator=(const HelperThread&) = delete;
+
+private:
+    static DWORD WINAPI Run(void* self);
+    std::function<void()> work_;
+    HANDLE thread_;
+};
+
+// A message box as it appeared.
+struct SeenMessageBox {
+    HWND box;
+    HWND owner;
+    std::wstring caption;
+    std::wstring text;
+    int defaultButton;
+};
+
+// Answers the message boxes of a process from a helper thread, so that a test can call
+// code that shows them (in its own process) or wait for a child that does. Each box is
+// recorded, then handed to answer, which must close it (PressButton, PressEnter) and may
+// first look at the screen. Stops when the object goes.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer(DWORD processId, std::function<void(const SeenMessageBox&)> answer);
+    ~MessageBoxAnswerer();
+    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+    std::vector<SeenMessageBox> Seen() const;
+
+private:
+    static DWORD WINAPI Watch(void* self);
+    DWORD processId_;
+    std::function<void(const SeenMessageBox&)> answer_;
+    HANDLE stop_;
+    HANDLE thread_;
+    mutable CRITICAL_SECTION lock_;
+    std::vector<SeenMessageBox> seen_;
+};
 
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);
