@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -33,57 +31,6 @@ const wchar_t kFailedTestCaption[] = L"Tarnwick - Error";
 const wchar_t kFailedTestText[] =
     L"This display mode cannot be used on this computer. Choose another resolution or multi-sample type and "
     L"test again.";
-
-// A message box as the answerer found it.
-struct SeenBox {
-    std::wstring caption;
-    std::wstring text;
-    HWND owner;
-    bool okEnabledMeanwhile;  // the options dialog's OK while the box was open
-};
-
-// Answers the message boxes of this process with OK from a thread of its own, so that a
-// helper thread blocked in a click that shows a box gets its answer.
-class BoxAnswerer {
-public:
-    BoxAnswerer() : thread_([this] { Watch(); }) {}
-    ~BoxAnswerer()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    std::vector<SeenBox> Seen()
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        return seen_;
-    }
-
-private:
-    void Watch()
-    {
-        std::vector<HWND> answered;
-        while (!stop_) {
-            for (HWND box : VisibleWindows(GetCurrentProcessId(), L"#32770")) {
-                if (!IsMessageBox(box) || std::find(answered.begin(), answered.end(), box) != answered.end())
-                    continue;
-                HWND owner = GetWindow(box, GW_OWNER);
-                MessageBoxInfo info = ReadMessageBox(box);
-                {
-                    std::lock_guard<std::mutex> hold(lock_);
-                    seen_.push_back({info.caption, info.text, owner, OkEnabled(owner)});
-                }
-                answered.push_back(box);
-                PressButton(box, IDOK);
-            }
-            Sleep(10);
-        }
-    }
-
-    std::atomic<bool> stop_{false};
-    std::mutex lock_;
-    std::vector<SeenBox> seen_;
-    std::thread thread_;
-};
 
 // The ids and keys the launcher fetches from the localisation library while it records.
 class FetchRecorder {
@@ -169,9 +116,26 @@ protected:
     }
     Bytes SettingsFile() const { return ReadBytes(JoinPath(folder_, L"options.bin")); }
 
+    // Whether the dialog's OK was enabled while each message box was open.
+    std::vector<bool> OkWhileBoxesWereOpen()
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return okWhileBoxOpen_;
+    }
+
     std::wstring folder_;
     Options options_;
-    BoxAnswerer boxes_;
+    std::mutex lock_;
+    std::vector<bool> okWhileBoxOpen_;
+    // From a thread of its own, so that a helper thread blocked in a click that shows a
+    // box gets its answer.
+    MessageBoxAnswerer boxes_{GetCurrentProcessId(), [this](const SeenMessageBox& box) {
+                                  {
+                                      std::lock_guard<std::mutex> hold(lock_);
+                                      okWhileBoxOpen_.push_back(OkEnabled(box.owner));
+                                  }
+                                  PressButton(box.box, IDOK);
+                              }};
 };
 
 TEST_F(OptionsDialog, OpensWithTheRecordsRowsAndItsTextsInTheCurrentLanguage)
@@ -274,14 +238,15 @@ TEST_F(OptionsDialog, OkOpensOnlyWhileAPassedTestCoversTheModeShown)
     });
     EXPECT_EQ(IDCANCEL, result);
 
-    std::vector<SeenBox> seen = boxes_.Seen();
+    std::vector<SeenMessageBox> seen = boxes_.Seen();
     ASSERT_EQ(2u, seen.size()) << "one box for each failed Test";
-    for (const SeenBox& box : seen) {
+    for (const SeenMessageBox& box : seen) {
         EXPECT_EQ(kFailedTestCaption, box.caption);
         EXPECT_EQ(kFailedTestText, box.text);
         EXPECT_EQ(options_.hDialog, box.owner) << "owned by the dialog";
     }
-    EXPECT_TRUE(seen[1].okEnabledMeanwhile) << "OK closes once the player has closed the box";
+    EXPECT_EQ((std::vector<bool>{false, true}), OkWhileBoxesWereOpen())
+        << "OK closes after a failed Test only once the player has closed the box";
 }
 
 TEST_F(OptionsDialog, OkStoresTheControlsAndKeepsTheSwitchesWithoutControls)
@@ -364,7 +329,7 @@ TEST_F(OptionsDialog, ListsWithoutARowNeverIndexATable)
     EXPECT_FALSE(view.fullScreen);
     EXPECT_TRUE(view.softwareMixing);
     EXPECT_FALSE(okAfterTest);
-    std::vector<SeenBox> seen = boxes_.Seen();
+    std::vector<SeenMessageBox> seen = boxes_.Seen();
     ASSERT_EQ(1u, seen.size());
     EXPECT_EQ(kFailedTestText, seen[0].text);
 
