@@ -1,17 +1,5 @@
-# The product: 32-bit Windows, built with Debian's mingw-w64 cross compiler.
-set(CMAKE_SYSTEM_NAME Windows)
+# The product: 32-bit Windows. This machine cannot execute 32-bit code, so there is no
+# emulator: the build is linked and inspected only.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(TOOLCHAIN_PREFIX i686-w64-mingw32)
-
-# The posix thread model: GoogleTest needs std::mutex. Everything links statically, so
-# no threading DLL is needed at run time.
-set(CMAKE_C_COMPILER ${TOOLCHAIN_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${TOOLCHAIN_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-# This machine cannot execute 32-bit code, so no emulator: the build is linked and inspected only.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)
