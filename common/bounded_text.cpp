@@ -16,7 +16,7 @@ bool CopyBounded(char* destination, std::size_t size, const char* source)
     return fits;
 }
 
-static char LowerAscii(char c)
+char LowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }

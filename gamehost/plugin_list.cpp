@@ -13,11 +13,6 @@ namespace {
 
 const char kPluginExtension[] = ".twp";
 
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Ordering of names ignoring ASCII letter case; bytes compare as unsigned values, ties
 // broken by the exact bytes so that the order never depends on the listing.
 bool NameLess(const PluginInfo& a, const PluginInfo& b)
