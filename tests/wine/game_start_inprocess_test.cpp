@@ -24,8 +24,15 @@ using record::GameManagerRecord;
 
 // The test program is linked with --wrap for Options::OnDepotMode: the game start's call
 // lands here and is written into the record, between the facts of the library's calls.
-extern "C" void __real__ZN7Options11OnDepotModeEii(Options* options, int enable, int unused);
-extern "C" void __wrap__ZN7Options11OnDepotModeEii(Options* options, int enable, int unused)
+// These free functions stand for a member function, so on 32-bit x86 they take its
+// calling convention (object in ECX, the callee pops the arguments).
+#if defined(__i386__)
+#define MEMBER_FUNCTION_CALL __attribute__((thiscall))
+#else
+#define MEMBER_FUNCTION_CALL
+#endif
+extern "C" void MEMBER_FUNCTION_CALL __real__ZN7Options11OnDepotModeEii(Options* options, int enable, int unused);
+extern "C" void MEMBER_FUNCTION_CALL __wrap__ZN7Options11OnDepotModeEii(Options* options, int enable, int unused)
 {
     char path[MAX_PATH] = {};
     GetEnvironmentVariableA(record::kFileVariable, path, MAX_PATH);

@@ -40,7 +40,7 @@ std::wstring Countdown(const std::wstring& prefix, int seconds)
 
 bool IsCrashCode(DWORD exitCode)
 {
-    return (exitCode & 0xF0000000u) == 0xC0000000u || exitCode == 0xDEAD;
+    return IsExceptionCode(exitCode) || exitCode == 0xDEAD;
 }
 
 Autopilot::Autopilot(DWORD processId, std::function<void(HWND)> onSplash, std::function<void(HWND)> onOptions)

@@ -1,5 +1,7 @@
 #include "tests/wine/harness/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -266,12 +268,27 @@ bool Process::Running() const
     return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
+bool IsExceptionCode(DWORD exitCode)
+{
+    return (exitCode & 0xF0000000u) == 0xC0000000u;
+}
+
+// A crash is a failure of the case whatever the test goes on to check.
+static void ReportCrash(DWORD processId, DWORD exitCode)
+{
+    if (IsExceptionCode(exitCode))
+        ADD_FAILURE() << "process " << processId << " crashed with exception code 0x" << std::hex << exitCode;
+}
+
 bool Process::WaitForExit(DWORD timeoutMs, DWORD* exitCode)
 {
     if (!process_ || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
         return false;
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    ReportCrash(id_, code);
     if (exitCode)
-        GetExitCodeProcess(process_, exitCode);
+        *exitCode = code;
     return true;
 }
 
@@ -319,16 +336,33 @@ std::vector<HWND> VisibleWindows(DWORD processId, const wchar_t* className)
 
 HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)>& predicate, DWORD timeoutMs)
 {
+    // A process that has ended shows no more windows: the wait ends at once instead of
+    // running out its time, and a crash fails the case with its exception code.
+    HANDLE process = processId == GetCurrentProcessId()
+                         ? nullptr
+                         : OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
     DWORD start = GetTickCount();
+    HWND found = nullptr;
     for (;;) {
         for (HWND window : VisibleWindows(processId)) {
-            if (predicate(window))
-                return window;
+            if (predicate(window)) {
+                found = window;
+                break;
+            }
         }
-        if (GetTickCount() - start >= timeoutMs)
-            return nullptr;
+        if (found || GetTickCount() - start >= timeoutMs)
+            break;
+        if (process && WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
+            DWORD exitCode = 0;
+            GetExitCodeProcess(process, &exitCode);
+            ReportCrash(processId, exitCode);
+            break;
+        }
         Sleep(kPollMs);
     }
+    if (process)
+        CloseHandle(process);
+    return found;
 }
 
 HWND WaitForDialogWithControl(DWORD processId, int controlId, DWORD timeoutMs)

@@ -48,6 +48,10 @@ struct GameFolder {
     std::wstring File(const std::wstring& name) const;
 };
 
+// True for an exit code that is an exception code (0xC0000005 for an access violation):
+// the process crashed.
+bool IsExceptionCode(DWORD exitCode);
+
 // A started process; killed when the object goes while it still runs.
 class Process {
 public:
@@ -74,7 +78,8 @@ public:
     DWORD Id() const { return id_; }
     HANDLE Handle() const { return process_; }
     bool Running() const;
-    // Waits for the exit; true and the exit code when it came within timeoutMs.
+    // Waits for the exit; true and the exit code when it came within timeoutMs. An exit
+    // with an exception code (a crash) also fails the running test.
     bool WaitForExit(DWORD timeoutMs, DWORD* exitCode);
     void Kill();
 
@@ -87,7 +92,8 @@ private:
 std::vector<HWND> VisibleWindows(DWORD processId, const wchar_t* className = nullptr);
 
 // Polls every 10 ms until a visible top-level window of the process satisfies the
-// predicate; null after timeoutMs.
+// predicate; null after timeoutMs, or as soon as the process has ended (a crash also
+// fails the running test).
 HWND WaitForWindow(DWORD processId, const std::function<bool(HWND)>& predicate, DWORD timeoutMs);
 
 // A visible dialog (class #32770) of the process that holds a control with this id.
