@@ -14,9 +14,10 @@ struct PluginInfo {
     char fileName[kPluginTextSize];
     // "Comments" text of the file's version block (English (United Kingdom), UTF-16
     // string block), in the system's 8-bit code page, shortened to fit. Empty when the
-    // file has no such text or cannot be read.
+    // file has no such text, cannot be read or has a block that cannot be trusted.
     char comments[kPluginTextSize];
-    // File version from the version block's fixed part; both 0 when there is none.
+    // File version from the version block's fixed part, whatever the languages of its
+    // texts; both 0 when there is none or the block cannot be trusted.
     uint32_t fileVersionMS;
     uint32_t fileVersionLS;
     // Size of the file in bytes (0xFFFFFFFF for 4 GB and more).

@@ -3,18 +3,13 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "gamehost/plugin_file.h"
 #include "gamehost/plugin_list.h"
-#include "gamehost/version_resource.h"
 #include "launcher/launcher.h"
 
 namespace {
-
-// Where a plug-in describes itself: the "Comments" text of its version block, English
-// (United Kingdom), UTF-16 string block.
-const wchar_t kCommentsPath[] = L"\\StringFileInfo\\080904b0\\Comments";
 
 bool ReadFileAt(HANDLE file, uint64_t offset, void* buffer, DWORD size, DWORD* got)
 {
@@ -61,72 +56,33 @@ bool ReadThroughWindow(void* context, uint64_t offset, void* buffer, std::size_t
     return true;
 }
 
-// The version block of a plug-in file, read straight from the file; null when it has
-// none. The caller frees it. The system's version services would map each file as an
-// image, which makes a folder of plug-ins several times slower to scan.
-void* ReadVersionBlock(const char* path)
+// The system's 8-bit code page, as an 8-bit version query gives the text.
+std::size_t NarrowToCodePage(const wchar_t* text, std::size_t units, char* out, std::size_t size)
 {
-    WindowedFile file;
-    file.handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file.handle == INVALID_HANDLE_VALUE)
-        return nullptr;
-    file.windowStart = 0;
-    file.windowSize = 0;
-    void* block = nullptr;
-    uint64_t offset = 0;
-    uint32_t size = 0;
-    if (FindVersionResource(ReadThroughWindow, &file, &offset, &size)) {
-        block = std::malloc(size);
-        if (block && !ReadThroughWindow(&file, offset, block, size)) {
-            std::free(block);
-            block = nullptr;
-        }
-    }
-    CloseHandle(file.handle);
-    return block;
+    int written = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(units), out, static_cast<int>(size),
+                                      nullptr, nullptr);
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
 }
 
-// The record of one file that the folder search found. A file without a readable
-// version block still gets a record, with empty comments and version 0: the game decides
-// what to make of it.
+// The record of one file that the folder search found. The version block is read
+// straight from the file and walked by our own reader, so no system call sees its bytes:
+// the system's version services would map each file as an image, which makes a folder of
+// plug-ins several times slower to scan, and they trust the lengths a damaged block holds.
 PluginInfo ReadPluginFile(const WIN32_FIND_DATAA& found)
 {
     uint64_t fileSize = (static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
 
     char path[MAX_PATH + 16];
     std::snprintf(path, sizeof path, "plugins\\%s", found.cFileName);
-
-    // The comments in the system's 8-bit code page, as an 8-bit version query gives them.
-    char* comments = nullptr;
-    int commentsLength = 0;
-    uint32_t versionMS = 0;
-    uint32_t versionLS = 0;
-    void* block = ReadVersionBlock(path);
-    if (block) {
-        void* value = nullptr;
-        UINT length = 0;
-        if (VerQueryValueW(block, kCommentsPath, &value, &length) && value && length > 0) {
-            // length counts UTF-16 units, the terminating zero included when there is one.
-            const wchar_t* text = static_cast<const wchar_t*>(value);
-            int needed = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-            comments = needed > 0 ? static_cast<char*>(std::malloc(needed)) : nullptr;
-            if (comments)
-                commentsLength = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(length), comments, needed,
-                                                     nullptr, nullptr);
-        }
-        if (VerQueryValueW(block, L"\\", &value, &length) && value && length >= sizeof(VS_FIXEDFILEINFO)) {
-            const VS_FIXEDFILEINFO* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-            if (fixed->dwSignature == VS_FFI_SIGNATURE) {
-                versionMS = fixed->dwFileVersionMS;
-                versionLS = fixed->dwFileVersionLS;
-            }
-        }
-        std::free(block);
-    }
-    PluginInfo record = MakePluginInfo(found.cFileName, comments, static_cast<std::size_t>(commentsLength),
-                                       versionMS, versionLS, fileSize);
-    std::free(comments);
+    WindowedFile file;
+    file.handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file.handle == INVALID_HANDLE_VALUE)
+        return MakePluginInfo(found.cFileName, nullptr, 0, 0, 0, fileSize);
+    file.windowStart = 0;
+    file.windowSize = 0;
+    PluginInfo record = ReadPluginInfo(ReadThroughWindow, &file, found.cFileName, fileSize, NarrowToCodePage);
+    CloseHandle(file.handle);
     return record;
 }
 

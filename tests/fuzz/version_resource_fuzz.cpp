@@ -1,11 +1,17 @@
-// The version-block search on any file: no crash, no read outside the file, and a block
-// it reports lies inside the file.
+// Any file in plugins\, from its bytes to its record: the version-block search, the block
+// reader and the record. Beyond "no crash" and "no read outside the file" (the sanitizer,
+// and every read of the file through a bounded ReadAt), it checks that a block found lies
+// inside the file, that the comments lie inside the block, and that the record holds the
+// reader's version and comments, terminated within their field. A walk that does not end
+// is caught by ctest's -timeout.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "gamehost/plugin_file.h"
+#include "gamehost/version_block.h"
 #include "gamehost/version_resource.h"
 
 namespace {
@@ -24,6 +30,31 @@ bool ReadAt(void* file, uint64_t offset, void* buffer, size_t size)
     return true;
 }
 
+// The stand-in for the system's code page: the first 256 characters are themselves, the
+// rest '?'. It also holds the conversion to its contract.
+char Narrow(wchar_t unit)
+{
+    return unit < 0x100 ? static_cast<char>(unit) : '?';
+}
+
+size_t NarrowText(const wchar_t* text, size_t units, char* out, size_t size)
+{
+    if (units == 0 || size < 3 * units)
+        std::abort();
+    for (size_t i = 0; i < units; ++i) {
+        if (text[i] == 0 || text[i] > 0xFFFF)
+            std::abort();
+        out[i] = Narrow(text[i]);
+    }
+    return units;
+}
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -31,7 +62,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     File file = {data, size};
     uint64_t offset = 0;
     uint32_t blockSize = 0;
-    if (FindVersionResource(ReadAt, &file, &offset, &blockSize) && (offset > size || blockSize > size - offset))
-        std::abort();
+    VersionBlockFields fields = {nullptr, 0, 0, 0};
+    // What the record's comments must be: the reader's text through the stand-in, cut to
+    // the field. A unit of 0x01..0xFF narrows to itself, so it cannot end the text early.
+    char expected[sizeof(PluginInfo::comments)] = {};
+    if (FindVersionResource(ReadAt, &file, &offset, &blockSize)) {
+        Require(offset <= size && blockSize <= size - offset);
+        // In memory of its own, so that the sanitizer sees a read past the block.
+        uint8_t* block = static_cast<uint8_t*>(std::malloc(blockSize));
+        std::memcpy(block, data + offset, blockSize);
+        if (ReadVersionBlock(block, blockSize, &fields)) {
+            Require(!fields.comments || (fields.comments >= block && fields.commentsUnits > 0 &&
+                                         fields.commentsUnits <= static_cast<size_t>(block + blockSize - fields.comments) / 2));
+            for (size_t i = 0; i < fields.commentsUnits; ++i) {
+                wchar_t unit = static_cast<wchar_t>(fields.comments[2 * i] | (fields.comments[2 * i + 1] << 8));
+                Require(unit != 0);
+                if (i + 1 < sizeof expected)
+                    expected[i] = Narrow(unit);
+            }
+        } else {
+            Require(!fields.comments && fields.commentsUnits == 0 && fields.fileVersionMS == 0 &&
+                    fields.fileVersionLS == 0);
+        }
+        std::free(block);
+    }
+
+    PluginInfo record = ReadPluginInfo(ReadAt, &file, "fuzz.twp", size, NarrowText);
+    Require(std::strcmp(record.fileName, "fuzz.twp") == 0 && record.fileSize == size && record.reserved == 0);
+    Require(record.fileVersionMS == fields.fileVersionMS && record.fileVersionLS == fields.fileVersionLS);
+    size_t length = strnlen(record.comments, sizeof record.comments);
+    Require(length < sizeof record.comments);
+    for (size_t i = length; i < sizeof record.comments; ++i)
+        Require(record.comments[i] == 0);
+    Require(std::memcmp(record.comments, expected, sizeof expected) == 0);
     return 0;
 }

@@ -2,93 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
-#include <vector>
 
 #include "gamehost/version_resource.h"
+#include "tests/native/program_file.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace program_file;
+using blocks::Put16;
+using blocks::Put32;
 
-void Put16(Bytes& bytes, size_t at, uint32_t value)
-{
-    bytes[at] = static_cast<uint8_t>(value);
-    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-void Put32(Bytes& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-// Where the pieces of the small program file below lie.
-constexpr size_t kPeHeader = 0x40;
-constexpr size_t kOptionalHeader = kPeHeader + 24;
-constexpr size_t kResourceFile = 0x200;  // the one section's data in the file
-constexpr uint32_t kResourceRva = 0x1000;
-constexpr size_t kRoot = kResourceFile;
-constexpr size_t kNames = kResourceFile + 0x20;
-constexpr size_t kLanguages = kResourceFile + 0x38;
-constexpr size_t kDataEntry = kResourceFile + 0x50;
-constexpr size_t kBlock = kResourceFile + 0x60;
 constexpr size_t kBlockSize = 0x5C;
 
-// A program file as a linker lays it out, with one section holding the resource tree:
-// RT_VERSION / VS_VERSION_INFO / English (United Kingdom). The root directory has one
-// named entry before its ids, as files with named resources do.
+// The search looks at nothing inside the block: any bytes do.
 Bytes ProgramFile(bool pe32Plus)
 {
-    Bytes file(kBlock + kBlockSize, 0);
-    file[0] = 'M';
-    file[1] = 'Z';
-    Put32(file, 0x3C, kPeHeader);
-    std::memcpy(&file[kPeHeader], "PE\0\0", 4);
-    Put16(file, kPeHeader + 6, 1);  // sections
-    uint32_t optionalSize = pe32Plus ? 240 : 224;
-    Put16(file, kPeHeader + 20, optionalSize);
-    Put16(file, kOptionalHeader, pe32Plus ? 0x20B : 0x10B);
-    size_t directories = kOptionalHeader + (pe32Plus ? 112 : 96);
-    Put32(file, directories - 4, 16);  // NumberOfRvaAndSizes
-    Put32(file, directories + 16, kResourceRva);
-    Put32(file, directories + 20, static_cast<uint32_t>(file.size() - kResourceFile));
-
-    size_t section = kOptionalHeader + optionalSize;
-    std::memcpy(&file[section], ".rsrc\0\0\0", 8);
-    Put32(file, section + 8, static_cast<uint32_t>(file.size() - kResourceFile));  // virtual size
-    Put32(file, section + 12, kResourceRva);
-    Put32(file, section + 16, static_cast<uint32_t>(file.size() - kResourceFile));  // raw size
-    Put32(file, section + 20, kResourceFile);
-
-    auto rva = [](size_t at) { return static_cast<uint32_t>(at - kResourceFile); };
-    Put16(file, kRoot + 12, 1);  // one named entry
-    Put16(file, kRoot + 14, 1);  // one id entry
-    Put32(file, kRoot + 16, 0x80000000u | 0x70);  // the named entry (a name string's offset)
-    Put32(file, kRoot + 20, 0x80000000u | rva(kLanguages));
-    Put32(file, kRoot + 24, 16);  // RT_VERSION
-    Put32(file, kRoot + 28, 0x80000000u | rva(kNames));
-    Put16(file, kNames + 14, 1);
-    Put32(file, kNames + 16, 1);  // VS_VERSION_INFO
-    Put32(file, kNames + 20, 0x80000000u | rva(kLanguages));
-    Put16(file, kLanguages + 14, 1);
-    Put32(file, kLanguages + 16, 0x0809);
-    Put32(file, kLanguages + 20, rva(kDataEntry));
-    Put32(file, kDataEntry, kResourceRva + rva(kBlock));
-    Put32(file, kDataEntry + 4, kBlockSize);
+    Bytes block(kBlockSize);
     for (size_t i = 0; i < kBlockSize; ++i)
-        file[kBlock + i] = static_cast<uint8_t>(i);
-    return file;
-}
-
-bool ReadBytes(void* file, uint64_t offset, void* buffer, size_t size)
-{
-    const Bytes& bytes = *static_cast<const Bytes*>(file);
-    if (offset > bytes.size() || size > bytes.size() - offset)
-        return false;
-    std::memcpy(buffer, bytes.data() + offset, size);
-    return true;
+        block[i] = static_cast<uint8_t>(i);
+    return program_file::ProgramFile(pe32Plus, block);
 }
 
 bool Find(Bytes file, uint64_t* offset, uint32_t* size)

@@ -13,6 +13,8 @@ add_wine_test(wine.game_start_inprocess game_start_inprocess_tests)
 # Tarnwick.exe started as a player starts it, with the game-manager library under test.
 add_wine_test_program(game_start_e2e_tests
   game_start_e2e_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/doubles/game_manager_record.cpp)
+  ${PROJECT_SOURCE_DIR}/tests/doubles/game_manager_record.cpp
+  ${PROJECT_SOURCE_DIR}/tests/doubles/version_block_bytes.cpp)
+target_link_libraries(game_start_e2e_tests PRIVATE tarnwick_logic)
 add_dependencies(game_start_e2e_tests game_start_doubles demo_game)
 add_wine_test(wine.game_start_e2e game_start_e2e_tests)

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "gamehost/version_resource.h"
 #include "localisation/text_ids.h"
 #include "resources/resource_ids.h"
 #include "tests/doubles/game_manager_record.h"
+#include "tests/doubles/version_block_bytes.h"
 #include "tests/wine/harness/harness.h"
 
 using namespace harness;
@@ -124,6 +128,96 @@ TEST(GameStartProcess, TheTableHoldsOnlyTheRelaunchFlag)
         EXPECT_EQ("0", run.record.Value("TarnwickInit", "startupMode")) << Narrow(c.arguments);
         EXPECT_EQ(Narrow(game.path), run.record.Value("TarnwickInit", "cwd"));
     }
+}
+
+bool ReadFromBytes(void* file, uint64_t offset, void* buffer, size_t size)
+{
+    const std::vector<uint8_t>& bytes = *static_cast<const std::vector<uint8_t>*>(file);
+    if (offset > bytes.size() || size > bytes.size() - offset)
+        return false;
+    std::memcpy(buffer, bytes.data() + offset, size);
+    return true;
+}
+
+// A damaged download or a broken mod: copies of a real plug-in with their version blocks
+// damaged as such files are. Each is still listed, in name order; where the block cannot
+// be trusted the record has no comments and version 0, and the launcher neither crashes
+// nor hands the game bytes from outside the block's nodes.
+TEST(GameStartProcess, ListsDamagedPluginFilesWithoutWhatTheirBlocksClaim)
+{
+    using blocks::Put16;
+    std::vector<uint8_t> sample = ReadBytes(JoinPath(TestBinDir(), L"sample_plugin.twp"));
+    uint64_t block = 0;
+    uint32_t blockSize = 0;
+    ASSERT_TRUE(FindVersionResource(ReadFromBytes, &sample, &block, &blockSize));
+    const size_t root = static_cast<size_t>(block);
+    // Where a node of the block lies in the file.
+    auto node = [&](const char* key) {
+        std::vector<uint8_t> bytes(sample.begin() + root, sample.begin() + root + blockSize);
+        size_t at = blocks::FindNode(bytes, key);
+        EXPECT_NE(std::string::npos, at) << key;
+        return root + at;
+    };
+    const size_t comments = node("Comments");
+    const std::string text = "Weather effects for Tarnwick";
+    const size_t commentsZero = comments + 24 + 2 * text.size();  // after the header and key
+
+    const std::string goodVersion = "00020005 00000001";
+    const std::string noVersion = "00000000 00000000";
+    struct Case {
+        const wchar_t* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        std::string comments;
+        std::string version;
+    } const cases[] = {
+        {L"a_sound.twp", [](std::vector<uint8_t>&) {}, text, goodVersion},
+        {L"b_fixed_part_past_the_block.twp", [&](std::vector<uint8_t>& f) { Put16(f, root + 2, 0xFFFF); }, "", noVersion},
+        {L"c_comments_past_the_block.twp",
+         [&](std::vector<uint8_t>& f) { Put16(f, comments + 2, 0xFFFF); Put16(f, commentsZero, '!'); },
+         text + "!", goodVersion},
+        {L"d_block_longer_than_the_resource.twp",
+         [&](std::vector<uint8_t>& f) { Put16(f, root, blockSize + 0x100); }, "", noVersion},
+        {L"e_node_of_length_0.twp", [&](std::vector<uint8_t>& f) { Put16(f, node("StringFileInfo"), 0); }, "", noVersion},
+        {L"f_cut_inside_the_block.twp", [&](std::vector<uint8_t>& f) { f.resize(root + blockSize / 2); }, "", noVersion},
+        {L"g_16_bit_layout.twp",
+         [&](std::vector<uint8_t>& f) {
+             using blocks::Node16;
+             std::vector<uint8_t> layout16 = Node16(
+                 "VS_VERSION_INFO", blocks::FixedPart(0x00020005, 1),
+                 {Node16("StringFileInfo", {}, {Node16("080904b0", {}, {Node16("Comments", {'1', '6', 0})})})});
+             ASSERT_LE(layout16.size(), blockSize);
+             std::fill(f.begin() + root, f.begin() + root + blockSize, 0);
+             std::copy(layout16.begin(), layout16.end(), f.begin() + root);
+         },
+         "", noVersion},
+    };
+
+    GameFolder game = WithGameManager(L"game-start-damaged-plugins", L"recording_game_manager.dll");
+    std::wstring plugins = JoinPath(game.path, L"plugins");
+    std::vector<std::string> names;
+    std::vector<std::string> expectedComments;
+    std::vector<std::string> expectedVersions;
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = sample;
+        c.damage(file);
+        ASSERT_TRUE(WriteBytes(JoinPath(plugins, c.name), file));
+        names.push_back(Narrow(c.name));
+        expectedComments.push_back(c.comments);
+        expectedVersions.push_back(c.version + " " + std::to_string(file.size()));
+    }
+    // Described in another language only: the fixed part's version is the file's still.
+    ASSERT_TRUE(CopyInto(JoinPath(TestBinDir(), L"us_english_plugin.twp"), plugins, L"h_us_english.twp"));
+    names.push_back("h_us_english.twp");
+    expectedComments.push_back("");
+    expectedVersions.push_back("00010000 00000000 " +
+                               std::to_string(ReadBytes(JoinPath(plugins, L"h_us_english.twp")).size()));
+
+    Outcome run = PlayThrough(game, L"", 0, 0);
+    EXPECT_EQ(0u, run.exitCode) << "no crash: the game ran and ended";
+    EXPECT_EQ((std::vector<std::string>{"TarnwickInit", "TarnwickRun"}), run.record.Calls());
+    EXPECT_EQ(names, run.record.Values("TarnwickInit", "pluginName"));
+    EXPECT_EQ(expectedComments, run.record.Values("TarnwickInit", "pluginComments"));
+    EXPECT_EQ(expectedVersions, run.record.Values("TarnwickInit", "pluginVersion"));
 }
 
 // What a player sees: the splash, then the demo game's window; closing it ends the
