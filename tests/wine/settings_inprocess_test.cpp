@@ -224,6 +224,27 @@ TEST_F(SettingsFile, SaveWritesBackWhatLoadRead)
     EXPECT_EQ((std::vector<std::wstring>{L"options.bin"}), FilesInFolder()) << "no temporary file is left";
 }
 
+TEST_F(SettingsFile, AReplacedFileKeepsItsAttributes)
+{
+    const DWORD kWatched = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    for (DWORD attributes : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM}, kWatched, DWORD{0}}) {
+        SCOPED_TRACE(attributes);
+        ASSERT_TRUE(WriteSettings(kDefaultBytes));
+        if (attributes != 0) {
+            ASSERT_TRUE(SetFileAttributesW(SettingsPath().c_str(), attributes));
+            ASSERT_EQ(attributes, GetFileAttributesW(SettingsPath().c_str()) & kWatched) << "the file system keeps them";
+        }
+        options_.Init(GetModuleHandleW(nullptr));
+        WriteOptionText(options_.resolution, "1600x1200");
+        options_.Save();
+        EXPECT_EQ((Bytes{7, 1, 1, 0, 0, 1, 0, 1, 0, 0}), SettingsBytes()) << "replaced";
+        EXPECT_EQ(attributes, GetFileAttributesW(SettingsPath().c_str()) & kWatched);
+        EXPECT_EQ((std::vector<std::wstring>{L"options.bin"}), FilesInFolder()) << "no temporary file is left";
+        // A hidden file cannot be opened for writing by its name alone.
+        SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 TEST_F(SettingsFile, ASaveThatCannotWriteKeepsTheOldFile)
 {
     ASSERT_TRUE(WriteSettings(kDefaultBytes));
