@@ -40,6 +40,7 @@ extern "C" void __wrap__ZN7Options11OnDepotModeEii(Options* options, int enable,
 namespace {
 
 const std::wstring kRecordingDouble = L"recording_game_manager.dll";
+const std::wstring kWithoutInit = L"game_manager_without_init.dll";
 const std::wstring kWithoutRun = L"game_manager_without_run.dll";
 const std::wstring kWithoutShutdown = L"game_manager_without_shutdown.dll";
 const std::wstring kNoLibrary = L"";
@@ -192,6 +193,7 @@ const ResultCase kResultCases[] = {
     {"a negative init code is a text id like any other", &kRecordingDouble, -3, 5, -3, &kInitThenShutdown, -3},
     {"no shutdown export: a failed init only shows its box", &kWithoutShutdown, 7, 5, 7, &kInitOnly, 7},
     {"no shutdown export does not hinder a game that runs", &kWithoutShutdown, 0, 5, 5, &kInitThenRun, 0},
+    {"no init export: nothing is called", &kWithoutInit, 0, 5, -2, &kNoCalls, kTextMissingEntryPoint},
     {"no run export: nothing is called", &kWithoutRun, 0, 5, -2, &kNoCalls, kTextMissingEntryPoint},
 };
 
