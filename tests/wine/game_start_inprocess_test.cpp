@@ -226,6 +226,7 @@ TEST_P(GameStartResults, EndWithTheLibrarysCode)
     ASSERT_EQ(1u, boxes_.size()) << c.why;
     EXPECT_EQ(Text(kTextErrorCaption), boxes_[0].caption) << c.why;
     EXPECT_EQ(Text(c.boxText), boxes_[0].text) << c.why;
+    EXPECT_EQ(UINT{MB_ICONWARNING}, boxes_[0].icon) << c.why;
     if (c.boxText == kTextMissingEntryPoint) {
         EXPECT_EQ(nullptr, boxes_[0].owner) << c.why;
         EXPECT_TRUE(statusWindowThere) << c.why << ": the launcher ends with its status window open";
@@ -303,6 +304,7 @@ TEST_F(GameStart, WithoutTheLibraryShowsAWarningAndLeavesTheStatusWindowOpen)
     ASSERT_EQ(1u, boxes_.size()) << "one warning, and no question even for select";
     EXPECT_EQ(nullptr, boxes_[0].owner);
     EXPECT_NE(std::wstring::npos, boxes_[0].text.find(L"plugins\\gamemanager.twp")) << Narrow(boxes_[0].text);
+    EXPECT_EQ(UINT{MB_ICONWARNING}, boxes_[0].icon);
     EXPECT_TRUE(statusWindowThere) << "the status window stays behind the box";
     EXPECT_TRUE(Record().Calls().empty()) << "no depot call, no entry point";
 
@@ -432,6 +434,7 @@ TEST_P(GameStartModes, WorkOutTheStartupMode)
     EXPECT_EQ(Text(kTextSelectStartupMode), boxes_[0].text);
     EXPECT_EQ(StatusWindow(), boxes_[0].owner) << "asked over the status window";
     EXPECT_EQ(IDNO, boxes_[0].defaultButton);
+    EXPECT_EQ(UINT{MB_ICONQUESTION}, boxes_[0].icon);
     EXPECT_EQ(std::vector<std::wstring>{Text(kTextStatusLoading)}, statusAtQuestion);
 }
 

@@ -118,6 +118,7 @@ TEST_F(RunLoop, AMissingPhysXLoaderEndsRunWithZeroAfterOneBox)
         ASSERT_EQ(1u, boxes.size());
         EXPECT_EQ(L"PhysXLoader.dll", boxes[0].caption);
         EXPECT_EQ(SystemText(ERROR_MOD_NOT_FOUND, c.systemLanguage) + L"PhysXLoader.dll", boxes[0].text);
+        EXPECT_EQ(UINT{MB_ICONERROR}, boxes[0].icon);
     }
 }
 
