@@ -401,8 +401,12 @@ std::vector<COLORREF> Picture(int width, int height, const std::function<void(HD
 UINT MessageBoxIcon(HWND box)
 {
     HWND control = IconControl(box);
+    if (!control)
+        return 0;
     DWORD_PTR icon = 0;
-    if (!control || !SendMessageTimeoutW(control, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &icon) || !icon)
+    if (!SendMessageTimeoutW(control, STM_GETICON, 0, 0, SMTO_NORMAL, 2000, &icon))
+        return kUnknownIcon;
+    if (!icon)
         return 0;
 
     // The handle is the box's process's own, so the icon is told by what the control shows
@@ -549,9 +553,12 @@ DWORD WINAPI MessageBoxAnswerer::Watch(void* parameter)
 
 std::wstring WindowText(HWND window)
 {
+    // Not SMTO_ABORTIFHUNG: Wine counts a thread that has not asked for a message for five
+    // seconds as hung, as a test's main thread can be when it shows its first box after a
+    // slow start, and the text would then read as empty at once.
     wchar_t text[1024] = {};
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 2000,
                         &copied);
     return text;
 }

@@ -106,7 +106,8 @@ MessageBoxInfo ReadMessageBox(HWND box);
 // The icon a message box shows, as the flag that asks for it: MB_ICONERROR,
 // MB_ICONQUESTION, MB_ICONWARNING (the same as MB_ICONEXCLAMATION) or
 // MB_ICONINFORMATION; 0 for a box without an icon, kUnknownIcon for one that shows
-// none of the system's four. Waits up to two seconds for the box to paint its icon.
+// none of the system's four or does not answer. Waits up to two seconds for the box to
+// paint its icon.
 constexpr UINT kUnknownIcon = 0xFFFFFFFF;
 UINT MessageBoxIcon(HWND box);
 // Presses a button of a dialog or message box (IDOK, IDYES, IDNO...).
