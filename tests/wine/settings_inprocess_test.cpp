@@ -306,7 +306,8 @@ TEST_F(SettingsFile, AReplacedFileKeepsItsAttributes)
         ASSERT_TRUE(WriteSettings(kDefaultBytes));
         if (attributes != 0) {
             ASSERT_TRUE(SetFileAttributesW(SettingsPath().c_str(), attributes));
-            ASSERT_EQ(attributes, GetFileAttributesW(SettingsPath().c_str()) & kWatched) << "the file system keeps them";
+            ASSERT_EQ(attributes, GetFileAttributesW(SettingsPath().c_str()) & kWatched)
+                << "the file system keeps them";
         }
         options_.Init(GetModuleHandleW(nullptr));
         WriteOptionText(options_.resolution, "1600x1200");

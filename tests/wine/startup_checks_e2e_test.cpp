@@ -477,7 +477,8 @@ TEST(MediaCenterRelaunch, ShellStartsOnEveryWayOutOnlyWithTheFlag)
             EXPECT_EQ(L"PhysXLoader.dll", run.boxes[0].caption);
         else
             EXPECT_EQ(expectedBox, run.boxes[0].text);
-        EXPECT_EQ(c.wayOut == WayOut::kNormal ? UINT{MB_ICONERROR} : 0u, run.boxes[0].icon) << "WinMain's boxes have none";
+        EXPECT_EQ(c.wayOut == WayOut::kNormal ? UINT{MB_ICONERROR} : 0u, run.boxes[0].icon)
+            << "WinMain's own boxes have none";
         EXPECT_EQ(c.expectedStarts, shell.Starts());
     }
 }
