@@ -1,6 +1,6 @@
 // A game-manager library for the tests: writes down everything it is given and every
 // call it gets (tests/doubles/game_manager_record.h), and answers with the results the
-// test chose. Built three times: complete, without TarnwickRun and without
+// test chose. Built four times: complete, and without TarnwickInit, TarnwickRun or
 // TarnwickShutdown.
 
 #include <windows.h>
@@ -17,6 +17,14 @@
 #include "tests/doubles/game_manager_record.h"
 
 #define DOUBLE_EXPORT extern "C" __declspec(dllexport)
+
+// Without its init the double still has the function, unexported: the launcher cannot
+// find it, and the helpers that only init uses still have their caller.
+#ifdef DOUBLE_WITHOUT_INIT
+#define INIT_EXPORT extern "C"
+#else
+#define INIT_EXPORT DOUBLE_EXPORT
+#endif
 
 namespace {
 
@@ -126,7 +134,7 @@ void WriteLaterCall(Writer& out, StartupParams* params)
 
 }  // namespace
 
-DOUBLE_EXPORT int32_t __cdecl TarnwickInit(StartupParams* params, const PluginInfo* plugins, int32_t count)
+INIT_EXPORT int32_t __cdecl TarnwickInit(StartupParams* params, const PluginInfo* plugins, int32_t count)
 {
     LARGE_INTEGER entered;
     QueryPerformanceCounter(&entered);

@@ -62,6 +62,7 @@ const ParseCase kCases[] = {
      {{"k", "", kSet}, {"next", "", kEnd}}},
     {"a key after its value, bare at the end, is emptied", "a=1 a", {{"a", "", kEnd}}},
     {"the first value given through Set is kept", "a=1 a=2", {{"a", "1", kSet}}},
+    {"a bare key's empty value counts as given first", "a a=2", {{"a", "", kSet}}},
     {"line feeds, carriage returns and tabs separate tokens", "a\nb\rc\td",
      {{"a", "", kSet}, {"b", "", kSet}, {"c", "", kSet}, {"d", "", kEnd}}},
     {"bytes from 0x80 up are never whitespace", "a\xA0" "b \x85=\xFF",
@@ -131,7 +132,7 @@ TEST(CommandTextParserNull, NullTextLeavesTheTableAlone)
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"kept", "1"}}), EntriesOf(table));
 }
 
-TEST(CommandLineArgs, LookupsNeverAddEntries)
+TEST(CommandLineArgs, LookupsLeaveTheTableAsItWas)
 {
     CommandLineArgs table;
     ParseCommandText("start_up_mode=depot =empty-key", &table);
@@ -144,15 +145,13 @@ TEST(CommandLineArgs, LookupsNeverAddEntries)
     EXPECT_EQ("", table.GetValue("missing"));
     EXPECT_EQ("", table.GetValue(nullptr));
     EXPECT_EQ(2u, table.entries.size());
-}
 
-TEST(CommandLineArgs, GetValueGivesACopy)
-{
-    CommandLineArgs table;
-    table.Set("k", "v");
-    std::string value = table.GetValue("k");
-    value += "changed";
-    EXPECT_EQ("v", table.GetValue("k"));
+    // The result is the caller's own string: changing it in place (as a reference into
+    // the table would allow) leaves the stored value alone.
+    table.GetValue("start_up_mode").append(" changed");
+    table.GetValue("").clear();
+    EXPECT_EQ("depot", table.entries.at("start_up_mode"));
+    EXPECT_EQ("empty-key", table.entries.at(""));
 }
 
 TEST(CommandLineArgs, StartUpModeOfTheLaunchersOwnTexts)

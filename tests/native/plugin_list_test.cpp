@@ -76,15 +76,19 @@ std::vector<std::string> NamesOf(const PluginList& list)
 TEST(PluginList, GrowsBackToBackAndSortsByNameIgnoringCase)
 {
     PluginList list = {nullptr, nullptr, nullptr};
-    const char* names[] = {"zeta.twp", "Beta.twp", "alpha.twp", "beta.twp", "_x.twp", "Gamma.twp"};
+    // Names that differ only in letter case come in an order that neither keeping the
+    // listing's order nor a tie-break on the first byte alone puts right.
+    const char* names[] = {"zeta.twp", "beta.twp", "alpha.twp", "Beta.twp", "_x.twp", "BETA.twp", "Gamma.twp"};
     for (const char* name : names)
         ASSERT_TRUE(list.Append(MakePluginInfo(name, name, std::strlen(name), 0, 0, 1)));
-    ASSERT_EQ(6u, list.Count());
-    EXPECT_EQ(6 * 272, reinterpret_cast<char*>(list.last) - reinterpret_cast<char*>(list.first));
+    ASSERT_EQ(7u, list.Count());
+    EXPECT_EQ(7 * 272, reinterpret_cast<char*>(list.last) - reinterpret_cast<char*>(list.first));
 
     list.SortByFileName();
-    EXPECT_EQ((std::vector<std::string>{"_x.twp", "alpha.twp", "Beta.twp", "beta.twp", "Gamma.twp", "zeta.twp"}),
-              NamesOf(list));
+    EXPECT_EQ((std::vector<std::string>{"_x.twp", "alpha.twp", "BETA.twp", "Beta.twp", "beta.twp", "Gamma.twp",
+                                        "zeta.twp"}),
+              NamesOf(list))
+        << "ties of letter case are broken by the exact bytes";
     for (const PluginInfo* record = list.first; record != list.last; ++record)
         EXPECT_STREQ(record->fileName, record->comments) << "records move whole";
 

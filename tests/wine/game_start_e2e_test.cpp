@@ -102,6 +102,7 @@ TEST(GameStartProcess, ExitsWithTheGamesCode)
             continue;
         }
         ASSERT_EQ(1u, run.boxes.size()) << c.why;
+        EXPECT_EQ(UINT{MB_ICONWARNING}, run.boxes[0].icon) << c.why;
         if (c.boxText > 0) {
             EXPECT_EQ(Text(kTextErrorCaption), run.boxes[0].caption) << c.why;
             EXPECT_EQ(Text(c.boxText), run.boxes[0].text) << c.why;

@@ -47,6 +47,7 @@ extern "C" void MEMBER_FUNCTION_CALL __wrap__ZN7Options11OnDepotModeEii(Options*
 namespace {
 
 const std::wstring kRecordingDouble = L"recording_game_manager.dll";
+const std::wstring kWithoutInit = L"game_manager_without_init.dll";
 const std::wstring kWithoutRun = L"game_manager_without_run.dll";
 const std::wstring kWithoutShutdown = L"game_manager_without_shutdown.dll";
 const std::wstring kNoLibrary = L"";
@@ -199,6 +200,7 @@ const ResultCase kResultCases[] = {
     {"a negative init code is a text id like any other", &kRecordingDouble, -3, 5, -3, &kInitThenShutdown, -3},
     {"no shutdown export: a failed init only shows its box", &kWithoutShutdown, 7, 5, 7, &kInitOnly, 7},
     {"no shutdown export does not hinder a game that runs", &kWithoutShutdown, 0, 5, 5, &kInitThenRun, 0},
+    {"no init export: nothing is called", &kWithoutInit, 0, 5, -2, &kNoCalls, kTextMissingEntryPoint},
     {"no run export: nothing is called", &kWithoutRun, 0, 5, -2, &kNoCalls, kTextMissingEntryPoint},
 };
 
@@ -231,6 +233,7 @@ TEST_P(GameStartResults, EndWithTheLibrarysCode)
     ASSERT_EQ(1u, boxes_.size()) << c.why;
     EXPECT_EQ(Text(kTextErrorCaption), boxes_[0].caption) << c.why;
     EXPECT_EQ(Text(c.boxText), boxes_[0].text) << c.why;
+    EXPECT_EQ(UINT{MB_ICONWARNING}, boxes_[0].icon) << c.why;
     if (c.boxText == kTextMissingEntryPoint) {
         EXPECT_EQ(nullptr, boxes_[0].owner) << c.why;
         EXPECT_TRUE(statusWindowThere) << c.why << ": the launcher ends with its status window open";
@@ -308,6 +311,7 @@ TEST_F(GameStart, WithoutTheLibraryShowsAWarningAndLeavesTheStatusWindowOpen)
     ASSERT_EQ(1u, boxes_.size()) << "one warning, and no question even for select";
     EXPECT_EQ(nullptr, boxes_[0].owner);
     EXPECT_NE(std::wstring::npos, boxes_[0].text.find(L"plugins\\gamemanager.twp")) << Narrow(boxes_[0].text);
+    EXPECT_EQ(UINT{MB_ICONWARNING}, boxes_[0].icon);
     EXPECT_TRUE(statusWindowThere) << "the status window stays behind the box";
     EXPECT_TRUE(Record().Calls().empty()) << "no depot call, no entry point";
 
@@ -437,6 +441,7 @@ TEST_P(GameStartModes, WorkOutTheStartupMode)
     EXPECT_EQ(Text(kTextSelectStartupMode), boxes_[0].text);
     EXPECT_EQ(StatusWindow(), boxes_[0].owner) << "asked over the status window";
     EXPECT_EQ(IDNO, boxes_[0].defaultButton);
+    EXPECT_EQ(UINT{MB_ICONQUESTION}, boxes_[0].icon);
     EXPECT_EQ(std::vector<std::wstring>{Text(kTextStatusLoading)}, statusAtQuestion);
 }
 

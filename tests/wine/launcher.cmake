@@ -8,9 +8,10 @@ target_link_libraries(splash_test_support PUBLIC wine_harness)
 add_wine_test_program(launcher_e2e_tests
   launcher_e2e_test.cpp
   splash_e2e_test.cpp
-  splash_resource_test.cpp)
+  splash_resource_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/doubles/game_manager_record.cpp)
 target_link_libraries(launcher_e2e_tests PRIVATE splash_test_support)
-add_dependencies(launcher_e2e_tests PhysXLoader tarnwick_without_splash)
+add_dependencies(launcher_e2e_tests PhysXLoader tarnwick_without_splash game_start_doubles)
 add_wine_test(wine.launcher_e2e launcher_e2e_tests)
 
 # The launcher without its dialog resources: its splash cannot be created.

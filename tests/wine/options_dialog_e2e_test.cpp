@@ -141,6 +141,7 @@ TEST(OptionsDialogInLauncher, OkWithGermanIsSavedAndTheSplashComesBackInGerman)
     EXPECT_EQ(L"This display mode cannot be used on this computer. Choose another resolution or multi-sample "
               L"type and test again.",
               failed.text);
+    EXPECT_EQ(UINT{MB_ICONEXCLAMATION}, failed.icon);
     EXPECT_EQ(dialog, GetWindow(box, GW_OWNER));
     PressButton(box, IDOK);
     ASSERT_TRUE(WaitForWindowGone(box, kWindowTimeoutMs));

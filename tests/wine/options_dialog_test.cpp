@@ -243,6 +243,7 @@ TEST_F(OptionsDialog, OkOpensOnlyWhileAPassedTestCoversTheModeShown)
     for (const SeenMessageBox& box : seen) {
         EXPECT_EQ(kFailedTestCaption, box.caption);
         EXPECT_EQ(kFailedTestText, box.text);
+        EXPECT_EQ(UINT{MB_ICONEXCLAMATION}, box.icon);
         EXPECT_EQ(options_.hDialog, box.owner) << "owned by the dialog";
     }
     EXPECT_EQ((std::vector<bool>{false, true}), OkWhileBoxesWereOpen())
@@ -332,6 +333,7 @@ TEST_F(OptionsDialog, ListsWithoutARowNeverIndexATable)
     std::vector<SeenMessageBox> seen = boxes_.Seen();
     ASSERT_EQ(1u, seen.size());
     EXPECT_EQ(kFailedTestText, seen[0].text);
+    EXPECT_EQ(UINT{MB_ICONEXCLAMATION}, seen[0].icon);
 
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ((std::vector<std::string>{"1024x768", "false", "16", "false", "false", "true", "false", "true", "true",

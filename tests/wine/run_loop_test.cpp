@@ -54,16 +54,28 @@ struct LanguageCase {
     const char* language;
     const wchar_t* play;
     const wchar_t* options;
+    LANGID systemLanguage;  // of the system's texts in the launcher's boxes
     const char* why;
 };
 
 const LanguageCase kLanguageCases[] = {
-    {"German", L"Spielen", L"Optionen", "a language by its name"},
-    {"german", L"Spielen", L"Optionen", "letter case does not matter"},
-    {"French", L"Jouer", L"Options", "another language"},
-    {"Default OS", L"Play", L"Options", "the run loop goes by the name alone: English"},
-    {"Klingon", L"Play", L"Options", "a name that is no language: English"},
+    {"German", L"Spielen", L"Optionen", LANG_GERMAN, "a language by its name"},
+    {"german", L"Spielen", L"Optionen", LANG_GERMAN, "letter case does not matter"},
+    {"French", L"Jouer", L"Options", LANG_FRENCH, "another language"},
+    {"Default OS", L"Play", L"Options", LANG_ENGLISH, "the run loop goes by the name alone: English"},
+    {"Klingon", L"Play", L"Options", LANG_ENGLISH, "a name that is no language: English"},
 };
+
+// The system's text for an error in a language, as the box shows it.
+std::wstring SystemText(DWORD error, LANGID language)
+{
+    char text[512] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, language, text,
+                   sizeof text, nullptr);
+    wchar_t wide[512] = L"";
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide, 512);
+    return wide;
+}
 
 TEST_F(RunLoop, SelectsTheLanguageOfTheSettingsByName)
 {
@@ -86,22 +98,28 @@ TEST_F(RunLoop, SelectsTheLanguageOfTheSettingsByName)
     }
 }
 
+// The box gives the system's reason in the language of the settings, where the system has
+// a text in it; Wine has "Module not found." in each of the table's languages.
 TEST_F(RunLoop, AMissingPhysXLoaderEndsRunWithZeroAfterOneBox)
 {
-    Launcher& launcher = MakeLauncher("");
-    Autopilot pilot(GetCurrentProcessId());
-    int result = launcher.Run();
-    pilot.Stop();
+    ASSERT_NE(SystemText(ERROR_MOD_NOT_FOUND, LANG_GERMAN), SystemText(ERROR_MOD_NOT_FOUND, LANG_ENGLISH))
+        << "Wine has a German text of its own, or the language asked for would not show";
+    for (const LanguageCase& c : kLanguageCases) {
+        SCOPED_TRACE(c.why);
+        Launcher& launcher = MakeLauncher("", c.language);
+        Autopilot pilot(GetCurrentProcessId());
+        int result = launcher.Run();
+        pilot.Stop();
 
-    EXPECT_EQ(0, result);
-    EXPECT_EQ(0, pilot.SplashCount());
-    EXPECT_EQ(0u, launcher.countdownTimerId) << "the splash never opened";
-    std::vector<MessageBoxInfo> boxes = pilot.Boxes();
-    ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(L"PhysXLoader.dll", boxes[0].caption);
-    const std::wstring name = L"PhysXLoader.dll";
-    ASSERT_GT(boxes[0].text.size(), name.size());
-    EXPECT_EQ(name, boxes[0].text.substr(boxes[0].text.size() - name.size()));
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(0, pilot.SplashCount());
+        EXPECT_EQ(0u, launcher.countdownTimerId) << "the splash never opened";
+        std::vector<MessageBoxInfo> boxes = pilot.Boxes();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(L"PhysXLoader.dll", boxes[0].caption);
+        EXPECT_EQ(SystemText(ERROR_MOD_NOT_FOUND, c.systemLanguage) + L"PhysXLoader.dll", boxes[0].text);
+        EXPECT_EQ(UINT{MB_ICONERROR}, boxes[0].icon);
+    }
 }
 
 TEST_F(RunLoop, ThePhysXLoaderIsReleasedBeforeTheSplashOpens)

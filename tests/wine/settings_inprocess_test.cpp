@@ -2,12 +2,21 @@
 // test process. This process keeps Wine's default graphics chip, which no score table
 // holds, so its first-run choice is always the lowest tier's mode.
 
+// The C form of the Direct3D 9 interfaces, whose function tables have named entries: the
+// display test's device requests are watched through one of them.
+#define CINTERFACE
+
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <d3d9.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "options/direct3d.h"
 #include "options/options.h"
 #include "options/settings_codec.h"
 #include "tests/wine/harness/harness.h"
@@ -52,6 +61,60 @@ private:
 };
 TestWindowCounter* TestWindowCounter::instance_ = nullptr;
 
+// Records the present parameters of every device the display test asks for. The system's
+// d3d9.dll gives all its IDirect3D9 objects one function table, so pointing that table's
+// CreateDevice entry at the recorder catches the display test's own object too; the table
+// is read-only memory, and the entry is put back when the recorder goes.
+class CreateDeviceRecorder {
+public:
+    CreateDeviceRecorder() : direct3D_(CreateDirect3D9())
+    {
+        if (!direct3D_)
+            return;
+        original_ = direct3D_->lpVtbl->CreateDevice;
+        instance_ = this;
+        Point(Record);
+    }
+    ~CreateDeviceRecorder()
+    {
+        if (!direct3D_)
+            return;
+        Point(original_);
+        instance_ = nullptr;
+        IDirect3D9_Release(direct3D_);
+    }
+    CreateDeviceRecorder(const CreateDeviceRecorder&) = delete;
+    CreateDeviceRecorder& operator=(const CreateDeviceRecorder&) = delete;
+
+    bool Watching() const { return direct3D_ && direct3D_->lpVtbl->CreateDevice == Record; }
+    std::vector<D3DPRESENT_PARAMETERS> requests;
+
+private:
+    typedef decltype(IDirect3D9Vtbl::CreateDevice) CreateDeviceFn;
+
+    void Point(CreateDeviceFn entry)
+    {
+        CreateDeviceFn* slot = &direct3D_->lpVtbl->CreateDevice;
+        DWORD protection = 0;
+        if (VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection)) {
+            *slot = entry;
+            VirtualProtect(slot, sizeof *slot, protection, &protection);
+        }
+    }
+
+    static HRESULT WINAPI Record(IDirect3D9* self, UINT adapter, D3DDEVTYPE type, HWND window, DWORD flags,
+                                 D3DPRESENT_PARAMETERS* present, IDirect3DDevice9** device)
+    {
+        instance_->requests.push_back(*present);
+        return instance_->original_(self, adapter, type, window, flags, present, device);
+    }
+
+    static CreateDeviceRecorder* instance_;
+    IDirect3D9* direct3D_;
+    CreateDeviceFn original_ = nullptr;
+};
+CreateDeviceRecorder* CreateDeviceRecorder::instance_ = nullptr;
+
 bool TestClassRegistered()
 {
     WNDCLASSA windowClass;
@@ -72,6 +135,9 @@ TEST(DisplayModeTest, AWindowAsLargeAsTheDesktopFailsBeforeAnythingIsMade)
     EXPECT_EQ(registeredBefore, TestClassRegistered()) << "no class registered for a refused mode";
 }
 
+// The device is asked for the multi-sample type that the adapter's checks allow, at the
+// highest quality level they give: the software renderer offers type 4 at a single level
+// (quality 0) and lacks 2, 8 and 16, which are asked for as no multi-sampling.
 TEST(DisplayModeTest, AnswersFromTheDevice)
 {
     Options options;
@@ -81,20 +147,28 @@ TEST(DisplayModeTest, AnswersFromTheDevice)
         int multiSampleType;
         bool fullScreen;
         bool passes;
+        int askedType;
         const char* why;
     } cases[] = {
-        {1280, 1024, 4, true, true, "the screen's own mode with a type the renderer offers"},
-        {1280, 1024, 2, true, true, "a type the renderer lacks: the device is made without multi-sampling"},
-        {1280, 1024, 16, true, true, "likewise"},
-        {1280, 1024, 0, true, true, "no multi-sampling"},
-        {800, 600, 4, false, true, "a window smaller than the desktop"},
-        {800, 600, 0, true, false, "full screen at a size the screen does not offer"},
-        {1920, 1200, 0, true, false, "larger than the desktop: not refused early, but the device fails"},
+        {1280, 1024, 4, true, true, 4, "the screen's own mode with a type the renderer offers"},
+        {1280, 1024, 2, true, true, 0, "a type the renderer lacks: the device is made without multi-sampling"},
+        {1280, 1024, 16, true, true, 0, "likewise"},
+        {1280, 1024, 0, true, true, 0, "no multi-sampling"},
+        {800, 600, 4, false, true, 4, "a window smaller than the desktop"},
+        {800, 600, 0, true, false, 0, "full screen at a size the screen does not offer"},
+        {1920, 1200, 0, true, false, 0, "larger than the desktop: not refused early, but the device fails"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.passes, options.TestDisplayMode(c.width, c.height, c.multiSampleType, c.fullScreen))
-            << c.width << "x" << c.height << " type " << c.multiSampleType << (c.fullScreen ? " full screen: " : " windowed: ")
-            << c.why;
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " type " +
+                     std::to_string(c.multiSampleType) + (c.fullScreen ? " full screen: " : " windowed: ") + c.why);
+        CreateDeviceRecorder devices;
+        ASSERT_TRUE(devices.Watching());
+        EXPECT_EQ(c.passes, options.TestDisplayMode(c.width, c.height, c.multiSampleType, c.fullScreen));
+        ASSERT_FALSE(devices.requests.empty());
+        for (const D3DPRESENT_PARAMETERS& present : devices.requests) {
+            EXPECT_EQ(c.askedType, static_cast<int>(present.MultiSampleType));
+            EXPECT_EQ(0u, present.MultiSampleQuality);
+        }
     }
 }
 
@@ -222,6 +296,28 @@ TEST_F(SettingsFile, SaveWritesBackWhatLoadRead)
     options_.Save();
     EXPECT_EQ((Bytes{9, 1, 3, 1, 0, 1, 0, 0, 1, 4}), SettingsBytes()) << "an existing file is replaced";
     EXPECT_EQ((std::vector<std::wstring>{L"options.bin"}), FilesInFolder()) << "no temporary file is left";
+}
+
+TEST_F(SettingsFile, AReplacedFileKeepsItsAttributes)
+{
+    const DWORD kWatched = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    for (DWORD attributes : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM}, kWatched, DWORD{0}}) {
+        SCOPED_TRACE(attributes);
+        ASSERT_TRUE(WriteSettings(kDefaultBytes));
+        if (attributes != 0) {
+            ASSERT_TRUE(SetFileAttributesW(SettingsPath().c_str(), attributes));
+            ASSERT_EQ(attributes, GetFileAttributesW(SettingsPath().c_str()) & kWatched)
+                << "the file system keeps them";
+        }
+        options_.Init(GetModuleHandleW(nullptr));
+        WriteOptionText(options_.resolution, "1600x1200");
+        options_.Save();
+        EXPECT_EQ((Bytes{7, 1, 1, 0, 0, 1, 0, 1, 0, 0}), SettingsBytes()) << "replaced";
+        EXPECT_EQ(attributes, GetFileAttributesW(SettingsPath().c_str()) & kWatched);
+        EXPECT_EQ((std::vector<std::wstring>{L"options.bin"}), FilesInFolder()) << "no temporary file is left";
+        // A hidden file cannot be opened for writing by its name alone.
+        SetFileAttributesW(SettingsPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
 }
 
 TEST_F(SettingsFile, ASaveThatCannotWriteKeepsTheOldFile)

@@ -164,6 +164,7 @@ void ExpectPhysXRefusal(const GameFolder& game)
     const std::wstring name = L"PhysXLoader.dll";
     ASSERT_GT(info.text.size(), name.size()) << "the system's reason stands in front";
     EXPECT_EQ(name, info.text.substr(info.text.size() - name.size()));
+    EXPECT_EQ(UINT{MB_ICONERROR}, info.icon);
     PressButton(box, IDOK);
 
     DWORD exitCode = 1234;

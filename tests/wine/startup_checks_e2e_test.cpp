@@ -43,11 +43,13 @@ std::wstring LibraryText(int language, int id)
     return text;
 }
 
-void ExpectBoxTexts(HWND box, int language, int textId, int captionId)
+// One of WinMain's boxes: texts of the library, no icon.
+void ExpectStartupBox(HWND box, int language, int textId, int captionId)
 {
     MessageBoxInfo info = ReadMessageBox(box);
     EXPECT_EQ(LibraryText(language, captionId), info.caption);
     EXPECT_EQ(LibraryText(language, textId), info.text);
+    EXPECT_EQ(0u, info.icon);
 }
 
 void ExpectEndsWithZeroAfterOk(HWND box, Process& launcher)
@@ -324,7 +326,7 @@ TEST(WindowsVersion, OlderThan2000IsRefusedBeforeTheMutex)
         HWND box = WaitForMessageBox(launcher.Id(), kWaitMs);
         ASSERT_NE(nullptr, box);
         SaveScreenshot(box, ScreenshotPath(L"startup-old-windows-" + std::wstring(version)));
-        ExpectBoxTexts(box, kEnglish, kTextOldWindows, kTextOldWindowsCaption);
+        ExpectStartupBox(box, kEnglish, kTextOldWindows, kTextOldWindowsCaption);
         EXPECT_FALSE(InstanceMutexExists()) << "a refused start never creates the mutex";
         ExpectEndsWithZeroAfterOk(box, launcher);
     }
@@ -373,7 +375,7 @@ TEST(SingleInstance, SecondStartWithoutGameWindowSaysSoAndEnds)
     HWND box = WaitForMessageBox(second.Id(), kWaitMs);
     ASSERT_NE(nullptr, box);
     SaveScreenshot(box, ScreenshotPath(screenshot));
-    ExpectBoxTexts(box, language, kTextNoGameWindow, kTextNoGameWindowCaption);
+    ExpectStartupBox(box, language, kTextNoGameWindow, kTextNoGameWindowCaption);
     ExpectEndsWithZeroAfterOk(box, second);
 
     EXPECT_TRUE(first.Running() && IsWindowVisible(first.Splash())) << "the first launcher goes on";
@@ -475,6 +477,8 @@ TEST(MediaCenterRelaunch, ShellStartsOnEveryWayOutOnlyWithTheFlag)
             EXPECT_EQ(L"PhysXLoader.dll", run.boxes[0].caption);
         else
             EXPECT_EQ(expectedBox, run.boxes[0].text);
+        EXPECT_EQ(c.wayOut == WayOut::kNormal ? UINT{MB_ICONERROR} : 0u, run.boxes[0].icon)
+            << "WinMain's own boxes have none";
         EXPECT_EQ(c.expectedStarts, shell.Starts());
     }
 }

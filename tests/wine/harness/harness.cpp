@@ -387,7 +387,102 @@ HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs)
 
 MessageBoxInfo ReadMessageBox(HWND box)
 {
-    return MessageBoxInfo{WindowText(box), ControlText(box, 0xFFFF)};
+    return MessageBoxInfo{WindowText(box), ControlText(box, 0xFFFF), MessageBoxIcon(box)};
+}
+
+namespace {
+
+// A message box's icon: its static control of the icon kind.
+HWND IconControl(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            return child;
+    }
+    return nullptr;
+}
+
+// The colours of a picture of width x height that paint draws, row by row from the top.
+std::vector<COLORREF> Picture(int width, int height, const std::function<void(HDC)>& paint)
+{
+    std::vector<COLORREF> colours;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        paint(memory);
+        GdiFlush();
+        const DWORD* pixels = static_cast<const DWORD*>(bits);
+        for (int i = 0; i < width * height; ++i)
+            colours.push_back(RGB((pixels[i] >> 16) & 0xFF, (pixels[i] >> 8) & 0xFF, pixels[i] & 0xFF));
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    return colours;
+}
+
+}  // namespace
+
+UINT MessageBoxIcon(HWND box)
+{
+    HWND control = IconControl(box);
+    if (!control)
+        return 0;
+    DWORD_PTR icon = 0;
+    if (!SendMessageTimeoutW(control, STM_GETICON, 0, 0, SMTO_NORMAL, 2000, &icon))
+        return kUnknownIcon;
+    if (!icon)
+        return 0;
+
+    // The handle is the box's process's own, so the icon is told by what the control shows
+    // on the screen: each system icon in turn is drawn over the control's background (its
+    // top-left pixel, which none of them covers) as the control draws it, and the one that
+    // gives the same picture is the icon shown.
+    static const struct {
+        UINT flag;
+        const wchar_t* icon;
+    } kSystemIcons[] = {
+        {MB_ICONERROR, IDI_HAND},
+        {MB_ICONQUESTION, IDI_QUESTION},
+        {MB_ICONWARNING, IDI_EXCLAMATION},
+        {MB_ICONINFORMATION, IDI_ASTERISK},
+    };
+    DWORD start = GetTickCount();
+    do {
+        RECT rect;
+        GetWindowRect(control, &rect);
+        int width = rect.right - rect.left;
+        int height = rect.bottom - rect.top;
+        std::vector<COLORREF> shown = Picture(width, height, [&](HDC memory) {
+            HDC screen = GetDC(nullptr);
+            BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+            ReleaseDC(nullptr, screen);
+        });
+        if (!shown.empty()) {
+            for (const auto& candidate : kSystemIcons) {
+                std::vector<COLORREF> drawn = Picture(width, height, [&](HDC memory) {
+                    HBRUSH background = CreateSolidBrush(shown.front());
+                    RECT all = {0, 0, width, height};
+                    FillRect(memory, &all, background);
+                    DeleteObject(background);
+                    DrawIconEx(memory, 0, 0, LoadIconW(nullptr, candidate.icon), width, height, 0, nullptr, DI_NORMAL);
+                });
+                if (drawn == shown)
+                    return candidate.flag;
+            }
+        }
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < 2000);
+    return kUnknownIcon;
 }
 
 void PressButton(HWND dialog, int buttonId)
@@ -478,7 +573,7 @@ DWORD WINAPI MessageBoxAnswerer::Watch(void* parameter)
             if (!IsMessageBox(window))
                 continue;
             MessageBoxInfo info = ReadMessageBox(window);
-            SeenMessageBox box = {window, Owner(window), info.caption, info.text, DefaultButton(window)};
+            SeenMessageBox box = {window, Owner(window), info.caption, info.text, DefaultButton(window), info.icon};
             EnterCriticalSection(&self->lock_);
             self->seen_.push_back(box);
             LeaveCriticalSection(&self->lock_);
@@ -492,9 +587,12 @@ DWORD WINAPI MessageBoxAnswerer::Watch(void* parameter)
 
 std::wstring WindowText(HWND window)
 {
+    // Not SMTO_ABORTIFHUNG: Wine counts a thread that has not asked for a message for five
+    // seconds as hung, as a test's main thread can be when it shows its first box after a
+    // slow start, and the text would then read as empty at once.
     wchar_t text[1024] = {};
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 2000,
                         &copied);
     return text;
 }

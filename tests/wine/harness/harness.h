@@ -105,8 +105,17 @@ HWND WaitForMessageBox(DWORD processId, DWORD timeoutMs);
 struct MessageBoxInfo {
     std::wstring caption;
     std::wstring text;
+    UINT icon;  // as MessageBoxIcon gives it
 };
 MessageBoxInfo ReadMessageBox(HWND box);
+
+// The icon a message box shows, as the flag that asks for it: MB_ICONERROR,
+// MB_ICONQUESTION, MB_ICONWARNING (the same as MB_ICONEXCLAMATION) or
+// MB_ICONINFORMATION; 0 for a box without an icon, kUnknownIcon for one that shows
+// none of the system's four or does not answer. Waits up to two seconds for the box to
+// paint its icon.
+constexpr UINT kUnknownIcon = 0xFFFFFFFF;
+UINT MessageBoxIcon(HWND box);
 // Presses a button of a dialog or message box (IDOK, IDYES, IDNO...).
 void PressButton(HWND dialog, int buttonId);
 // Presses Enter in a dialog, as a player would: the default button answers.
@@ -137,6 +146,7 @@ struct SeenMessageBox {
     std::wstring caption;
     std::wstring text;
     int defaultButton;
+    UINT icon;  // as MessageBoxIcon gives it
 };
 
 // Answers the message boxes of a process from a helper thread, so that a test can call
