@@ -116,6 +116,15 @@ Bytes Node16(const std::string& key, const Bytes& value, const std::vector<Bytes
     return Finish(node, value, children);
 }
 
+bool ReadFromBytes(void* file, uint64_t offset, void* buffer, std::size_t size)
+{
+    const Bytes& bytes = *static_cast<const Bytes*>(file);
+    if (offset > bytes.size() || size > bytes.size() - offset)
+        return false;
+    std::copy_n(bytes.data() + offset, size, static_cast<uint8_t*>(buffer));
+    return true;
+}
+
 std::size_t FindNode(const Bytes& block, const std::string& key)
 {
     Bytes wanted = Key16(key);

@@ -40,6 +40,10 @@ Bytes VersionInfo(const Bytes& fixed, const std::vector<Bytes>& children);
 // A node of the 16-bit layout: length, value length, 8-bit key, value, children.
 Bytes Node16(const std::string& key, const Bytes& value, const std::vector<Bytes>& children = {});
 
+// A reader of a file held in memory (file points to its Bytes), for the version-block
+// search: reads inside the bytes only.
+bool ReadFromBytes(void* file, uint64_t offset, void* buffer, std::size_t size);
+
 // Where the first 32-bit-layout node with this key starts (its key found as UTF-16
 // text); npos when there is none.
 std::size_t FindNode(const Bytes& block, const std::string& key);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace blocks;
 using program_file::ProgramFile;
-using program_file::ReadBytes;
+using blocks::ReadFromBytes;
 
 // What the conversion was given, for the checks of its contract.
 size_t g_unitsGiven = 0;
@@ -44,7 +44,7 @@ Bytes PluginFile(const std::u16string& comments)
 PluginInfo RecordOf(Bytes file, NarrowTextFunction narrow = Latin1)
 {
     g_unitsGiven = 0;
-    return ReadPluginInfo(ReadBytes, &file, "weather.twp", file.size(), narrow);
+    return ReadPluginInfo(ReadFromBytes, &file, "weather.twp", file.size(), narrow);
 }
 
 // The comments field holds a terminated text and nothing after it.

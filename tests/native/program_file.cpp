@@ -49,13 +49,4 @@ Bytes ProgramFile(bool pe32Plus, const Bytes& block)
     return file;
 }
 
-bool ReadBytes(void* file, uint64_t offset, void* buffer, std::size_t size)
-{
-    const Bytes& bytes = *static_cast<const Bytes*>(file);
-    if (offset > bytes.size() || size > bytes.size() - offset)
-        return false;
-    std::memcpy(buffer, bytes.data() + offset, size);
-    return true;
-}
-
 }  // namespace program_file

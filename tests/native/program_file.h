@@ -28,7 +28,4 @@ constexpr std::size_t kBlock = kResourceFile + 0x60;
 // has one named entry before its ids, as files with named resources do.
 Bytes ProgramFile(bool pe32Plus, const Bytes& block);
 
-// A ReadAtFunction over a Bytes: reads inside it only.
-bool ReadBytes(void* file, uint64_t offset, void* buffer, std::size_t size);
-
 }  // namespace program_file

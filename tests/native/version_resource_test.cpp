@@ -26,7 +26,7 @@ Bytes ProgramFile(bool pe32Plus)
 
 bool Find(Bytes file, uint64_t* offset, uint32_t* size)
 {
-    return FindVersionResource(ReadBytes, &file, offset, size);
+    return FindVersionResource(blocks::ReadFromBytes, &file, offset, size);
 }
 
 TEST(VersionResource, FoundInBothProgramFileFormats)

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,15 +130,6 @@ TEST(GameStartProcess, TheTableHoldsOnlyTheRelaunchFlag)
     }
 }
 
-bool ReadFromBytes(void* file, uint64_t offset, void* buffer, size_t size)
-{
-    const std::vector<uint8_t>& bytes = *static_cast<const std::vector<uint8_t>*>(file);
-    if (offset > bytes.size() || size > bytes.size() - offset)
-        return false;
-    std::memcpy(buffer, bytes.data() + offset, size);
-    return true;
-}
-
 // A damaged download or a broken mod: copies of a real plug-in with their version blocks
 // damaged as such files are. Each is still listed, in name order; where the block cannot
 // be trusted the record has no comments and version 0, and the launcher neither crashes
@@ -150,7 +140,7 @@ TEST(GameStartProcess, ListsDamagedPluginFilesWithoutWhatTheirBlocksClaim)
     std::vector<uint8_t> sample = ReadBytes(JoinPath(TestBinDir(), L"sample_plugin.twp"));
     uint64_t block = 0;
     uint32_t blockSize = 0;
-    ASSERT_TRUE(FindVersionResource(ReadFromBytes, &sample, &block, &blockSize));
+    ASSERT_TRUE(FindVersionResource(blocks::ReadFromBytes, &sample, &block, &blockSize));
     const size_t root = static_cast<size_t>(block);
     // Where a node of the block lies in the file.
     auto node = [&](const char* key) {
