@@ -126,7 +126,8 @@ bool ReadHeaders(Image& image)
     uint16_t magic = Read16(headers + 24);
     uint32_t directories = magic == kPe32Magic ? 96 : magic == kPe32PlusMagic ? 112 : 0;
     uint32_t resourceEntry = directories + kResourceDirectoryIndex * 8;
-    if (directories == 0 || optionalSize < resourceEntry + 8 || sectionCount == 0 || sectionCount > kMostSections)
+    // A file without sections needs no check here: no section holds its resources.
+    if (directories == 0 || optionalSize < resourceEntry + 8 || sectionCount > kMostSections)
         return false;
     const uint8_t* optional = headers + 24;
     if (!image.read(image.file, pe + 24, headers + 24, resourceEntry + 8))

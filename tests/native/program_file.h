@@ -22,6 +22,11 @@ constexpr std::size_t kNames = kResourceFile + 0x20;
 constexpr std::size_t kLanguages = kResourceFile + 0x38;
 constexpr std::size_t kDataEntry = kResourceFile + 0x50;
 constexpr std::size_t kBlock = kResourceFile + 0x60;
+// In a PE32 file: the resource directory's entry (RVA, then size) and the one section's
+// header (virtual size at 8, address at 12, raw size at 16, raw offset at 20).
+constexpr std::size_t kResourceEntry = kOptionalHeader + 96 + 16;
+constexpr std::size_t kSection = kOptionalHeader + 224;
+constexpr std::size_t kSectionHeaderSize = 40;
 
 // One section holds the resource tree RT_VERSION / VS_VERSION_INFO / English (United
 // Kingdom), whose data is block, and the file ends with the block. The root directory
