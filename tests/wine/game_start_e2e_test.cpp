@@ -163,9 +163,15 @@ TEST(GameStartProcess, ListsDamagedPluginFilesWithoutWhatTheirBlocksClaim)
     } const cases[] = {
         {L"a_sound.twp", [](std::vector<uint8_t>&) {}, text, goodVersion},
         {L"b_fixed_part_past_the_block.twp", [&](std::vector<uint8_t>& f) { Put16(f, root + 2, 0xFFFF); }, "", noVersion},
+        // The node ends one unit short of the '!' that replaces the zero: only the node's
+        // end stops the text.
         {L"c_comments_past_the_block.twp",
-         [&](std::vector<uint8_t>& f) { Put16(f, comments + 2, 0xFFFF); Put16(f, commentsZero, '!'); },
-         text + "!", goodVersion},
+         [&](std::vector<uint8_t>& f) {
+             Put16(f, comments + 2, 0xFFFF);
+             Put16(f, commentsZero, '!');
+             Put16(f, comments, static_cast<uint32_t>(commentsZero - comments));
+         },
+         text, goodVersion},
         {L"d_block_longer_than_the_resource.twp",
          [&](std::vector<uint8_t>& f) { Put16(f, root, blockSize + 0x100); }, "", noVersion},
         {L"e_node_of_length_0.twp", [&](std::vector<uint8_t>& f) { Put16(f, node("StringFileInfo"), 0); }, "", noVersion},
