@@ -13,8 +13,9 @@ struct PluginInfo {
     // names do not fit are not listed.
     char fileName[kPluginTextSize];
     // "Comments" text of the file's version block (English (United Kingdom), UTF-16
-    // string block), in the system's 8-bit code page, shortened to fit. Empty when the
-    // file has no such text, cannot be read or has a block that cannot be trusted.
+    // string block), in the system's 8-bit code page, shortened to the whole characters
+    // that fit. Empty when the file has no such text, cannot be read or has a block that
+    // cannot be trusted.
     char comments[kPluginTextSize];
     // File version from the version block's fixed part, whatever the languages of its
     // texts; both 0 when there is none or the block cannot be trusted.

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "gamehost/plugin_file.h"
 #include "gamehost/plugin_list.h"
+#include "gamehost/plugin_scan.h"
 #include "launcher/launcher.h"
 
 namespace {
@@ -56,12 +58,9 @@ bool ReadThroughWindow(void* context, uint64_t offset, void* buffer, std::size_t
     return true;
 }
 
-// The system's 8-bit code page, as an 8-bit version query gives the text.
-std::size_t NarrowToCodePage(const wchar_t* text, std::size_t units, char* out, std::size_t size)
+std::size_t NarrowToSystemCodePage(const wchar_t* text, std::size_t units, char* out, std::size_t size)
 {
-    int written = WideCharToMultiByte(CP_ACP, 0, text, static_cast<int>(units), out, static_cast<int>(size),
-                                      nullptr, nullptr);
-    return written > 0 ? static_cast<std::size_t>(written) : 0;
+    return NarrowToCodePage(CP_ACP, text, units, out, size);
 }
 
 // The record of one file that the folder search found. The version block is read
@@ -81,12 +80,23 @@ PluginInfo ReadPluginFile(const WIN32_FIND_DATAA& found)
         return MakePluginInfo(found.cFileName, nullptr, 0, 0, 0, fileSize);
     file.windowStart = 0;
     file.windowSize = 0;
-    PluginInfo record = ReadPluginInfo(ReadThroughWindow, &file, found.cFileName, fileSize, NarrowToCodePage);
+    PluginInfo record = ReadPluginInfo(ReadThroughWindow, &file, found.cFileName, fileSize, NarrowToSystemCodePage);
     CloseHandle(file.handle);
     return record;
 }
 
 }  // namespace
+
+// A text too large for out fails with ERROR_INSUFFICIENT_BUFFER, which is the 0 that a
+// conversion that does not fit gives.
+std::size_t NarrowToCodePage(UINT codePage, const wchar_t* text, std::size_t units, char* out, std::size_t size)
+{
+    if (units > INT_MAX || size > INT_MAX)
+        return 0;
+    int written = WideCharToMultiByte(codePage, 0, text, static_cast<int>(units), out, static_cast<int>(size),
+                                      nullptr, nullptr);
+    return written > 0 ? static_cast<std::size_t>(written) : 0;
+}
 
 void Launcher::ScanPlugins()
 {

@@ -125,6 +125,31 @@ bool ReadFromBytes(void* file, uint64_t offset, void* buffer, std::size_t size)
     return true;
 }
 
+std::size_t NarrowToUtf8(const wchar_t* text, std::size_t units, char* out, std::size_t size)
+{
+    auto high = [](uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    auto low = [](uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        uint32_t c = static_cast<uint32_t>(text[i]);
+        if (high(c) && i + 1 < units && low(static_cast<uint32_t>(text[i + 1])))
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<uint32_t>(text[++i]) - 0xDC00);
+        else if (high(c) || low(c))
+            c = 0xFFFD;
+        static const uint8_t kLeadBits[] = {0, 0, 0xC0, 0xE0, 0xF0};  // by length
+        std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        uint8_t bytes[4];
+        bytes[0] = static_cast<uint8_t>(kLeadBits[length] | (c >> (6 * (length - 1))));
+        for (std::size_t k = 1; k < length; ++k)
+            bytes[k] = static_cast<uint8_t>(0x80 | ((c >> (6 * (length - 1 - k))) & 0x3F));
+        if (length > size - written)
+            return 0;
+        std::copy_n(bytes, length, out + written);
+        written += length;
+    }
+    return written;
+}
+
 std::size_t FindNode(const Bytes& block, const std::string& key)
 {
     Bytes wanted = Key16(key);

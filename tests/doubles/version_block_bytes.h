@@ -44,6 +44,12 @@ Bytes Node16(const std::string& key, const Bytes& value, const std::vector<Bytes
 // search: reads inside the bytes only.
 bool ReadFromBytes(void* file, uint64_t offset, void* buffer, std::size_t size);
 
+// A code page of up to four bytes a character, for the conversion of a plug-in's
+// comments: UTF-8, with a lone half of a surrogate pair made U+FFFD as the system makes
+// it. Like the system's conversion, it writes the whole text when it fits in size bytes
+// and gives 0 when it does not.
+std::size_t NarrowToUtf8(const wchar_t* text, std::size_t units, char* out, std::size_t size);
+
 // Where the first 32-bit-layout node with this key starts (its key found as UTF-16
 // text); npos when there is none.
 std::size_t FindNode(const Bytes& block, const std::string& key);

@@ -2,17 +2,19 @@
 // reader and the record. Beyond "no crash" and "no read outside the file" (the sanitizer,
 // and every read of the file through a bounded ReadAt), it checks that a block found lies
 // inside the file, that the comments lie inside the block, and that the record holds the
-// reader's version and comments, terminated within their field. A walk that does not end
-// is caught by ctest's -timeout.
+// reader's version and comments, these cut after the last whole character that fits and
+// terminated within their field. A walk that does not end is caught by ctest's -timeout.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "gamehost/plugin_file.h"
 #include "gamehost/version_block.h"
 #include "gamehost/version_resource.h"
+#include "tests/doubles/version_block_bytes.h"
 
 namespace {
 
@@ -30,23 +32,28 @@ bool ReadAt(void* file, uint64_t offset, void* buffer, size_t size)
     return true;
 }
 
-// The stand-in for the system's code page: the first 256 characters are themselves, the
-// rest '?'. It also holds the conversion to its contract.
-char Narrow(wchar_t unit)
-{
-    return unit < 0x100 ? static_cast<char>(unit) : '?';
-}
-
+// The stand-in for the system's code page: UTF-8, up to four bytes a character. It also
+// holds the conversion to its contract: a bounded copy of nonzero units, and the room of
+// the record's field less its zero.
 size_t NarrowText(const wchar_t* text, size_t units, char* out, size_t size)
 {
-    if (units == 0 || size < 3 * units)
+    if (units == 0 || units > 2 * sizeof(PluginInfo::comments) || size != sizeof(PluginInfo::comments) - 1)
         std::abort();
     for (size_t i = 0; i < units; ++i) {
         if (text[i] == 0 || text[i] > 0xFFFF)
             std::abort();
-        out[i] = Narrow(text[i]);
     }
-    return units;
+    return blocks::NarrowToUtf8(text, units, out, size);
+}
+
+bool IsHighSurrogate(wchar_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 void Require(bool condition)
@@ -63,9 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint64_t offset = 0;
     uint32_t blockSize = 0;
     VersionBlockFields fields = {nullptr, 0, 0, 0};
-    // What the record's comments must be: the reader's text through the stand-in, cut to
-    // the field. A unit of 0x01..0xFF narrows to itself, so it cannot end the text early.
+    // What the record's comments must be: the reader's text through the stand-in, one
+    // whole character after another while they fit the field with its zero.
     char expected[sizeof(PluginInfo::comments)] = {};
+    size_t expectedLength = 0;
     if (FindVersionResource(ReadAt, &file, &offset, &blockSize)) {
         Require(offset <= size && blockSize <= size - offset);
         // In memory of its own, so that the sanitizer sees a read past the block.
@@ -74,11 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (ReadVersionBlock(block, blockSize, &fields)) {
             Require(!fields.comments || (fields.comments >= block && fields.commentsUnits > 0 &&
                                          fields.commentsUnits <= static_cast<size_t>(block + blockSize - fields.comments) / 2));
-            for (size_t i = 0; i < fields.commentsUnits; ++i) {
-                wchar_t unit = static_cast<wchar_t>(fields.comments[2 * i] | (fields.comments[2 * i + 1] << 8));
-                Require(unit != 0);
-                if (i + 1 < sizeof expected)
-                    expected[i] = Narrow(unit);
+            std::vector<wchar_t> text(fields.commentsUnits);
+            for (size_t i = 0; i < text.size(); ++i) {
+                text[i] = static_cast<wchar_t>(fields.comments[2 * i] | (fields.comments[2 * i + 1] << 8));
+                Require(text[i] != 0);
+            }
+            for (size_t i = 0; i < text.size();) {
+                size_t units = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+                char bytes[4];
+                size_t length = blocks::NarrowToUtf8(&text[i], units, bytes, sizeof bytes);
+                if (length == 0 || expectedLength + length > sizeof expected - 1)
+                    break;
+                std::memcpy(expected + expectedLength, bytes, length);
+                expectedLength += length;
+                i += units;
             }
         } else {
             Require(!fields.comments && fields.commentsUnits == 0 && fields.fileVersionMS == 0 &&

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "gamehost/version_resource.h"
-#include "tests/native/program_file.h"
+#include "tests/doubles/program_file.h"
 
 namespace {
 

@@ -7,16 +7,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "gamehost/plugin_file.h"
+#include "gamehost/plugin_scan.h"
 #include "launcher/launcher.h"
 #include "localisation/localisation.h"
 #include "localisation/text_ids.h"
 #include "resources/resource_ids.h"
 #include "tests/doubles/game_manager_record.h"
+#include "tests/doubles/program_file.h"
 #include "tests/wine/harness/harness.h"
 
 using namespace harness;
@@ -480,6 +484,57 @@ TEST_F(GameStart, ListsThePluginFilesInNameOrder)
     EXPECT_EQ("00020005 00000001", versions[0].substr(0, 17));
     EXPECT_EQ("00010000 00000000", versions[2].substr(0, 17));
     EXPECT_EQ("00000000 00000000 37", versions[3]);
+}
+
+template <UINT codePage>
+std::size_t NarrowTo(const wchar_t* text, std::size_t units, char* out, std::size_t size)
+{
+    return NarrowToCodePage(codePage, text, units, out, size);
+}
+
+std::string Times(const std::string& bytes, int count)
+{
+    std::string all;
+    for (int i = 0; i < count; ++i)
+        all += bytes;
+    return all;
+}
+
+// A plug-in's comments through the system's conversion, on a player's machine whose code
+// page takes several bytes for a character: the record keeps the longest run of whole
+// characters that fits its field, then the zero. Never a lead byte without its trail
+// byte, which a game would show as a broken character or read together with the zero.
+TEST(PluginRecord, CommentsEndAfterTheLastWholeCharacterOfTheCodePage)
+{
+    const std::u16string kana(100, u'\u3042');
+    std::u16string pairs;
+    for (int i = 0; i < 40; ++i)
+        pairs += u"\U0001F600";
+    struct Case {
+        const char* why;
+        NarrowTextFunction narrow;
+        std::u16string comments;
+        std::string expected;
+    } const cases[] = {
+        {"Japanese (932): 63 letters of 2 bytes, not the 64th's lead byte", NarrowTo<932>, kana,
+         Times("\x82\xA0", 63)},
+        {"Japanese (932): a letter and 63 of 2 bytes fill the field", NarrowTo<932>, u"a" + kana,
+         "a" + Times("\x82\xA0", 63)},
+        {"Japanese (932): a text that fits whole", NarrowTo<932>, u"Tarnwick \u5929\u6C17",
+         "Tarnwick \x93\x56\x8B\x43"},
+        {"UTF-8 (65001): 42 letters of 3 bytes", NarrowTo<65001>, kana, Times("\xE3\x81\x82", 42)},
+        // 31 pairs take 124 bytes; a lone high half would be 3 more, which fit.
+        {"UTF-8 (65001): never half a surrogate pair", NarrowTo<65001>, pairs, Times("\xF0\x9F\x98\x80", 31)},
+        {"Western (1252): one byte a character, the first 127", NarrowTo<1252>, std::u16string(200, u'\u00e9'),
+         std::string(127, '\xE9')},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = program_file::PluginFile(c.comments);
+        PluginInfo record = ReadPluginInfo(blocks::ReadFromBytes, &file, "weather.twp", file.size(), c.narrow);
+        EXPECT_EQ(c.expected, std::string(record.comments, strnlen(record.comments, sizeof record.comments)))
+            << c.why;
+        EXPECT_EQ(0x00020005u, record.fileVersionMS) << c.why;
+    }
 }
 
 TEST_F(GameStart, WithoutPluginsHandsOverNullAndZero)

@@ -1,10 +1,11 @@
 #pragma once
 
 // A small program file as a linker lays it out, for the tests that read version blocks
-// out of files.
+// out of files; plain C++, shared by the host tests and the Windows tests.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "tests/doubles/version_block_bytes.h"
 
@@ -32,5 +33,9 @@ constexpr std::size_t kSectionHeaderSize = 40;
 // Kingdom), whose data is block, and the file ends with the block. The root directory
 // has one named entry before its ids, as files with named resources do.
 Bytes ProgramFile(bool pe32Plus, const Bytes& block);
+
+// A PE32 plug-in file whose block has file version 2.5.0.1 and these comments in its
+// English (United Kingdom) string table.
+Bytes PluginFile(const std::u16string& comments);
 
 }  // namespace program_file

@@ -1,4 +1,4 @@
-#include "tests/native/program_file.h"
+#include "tests/doubles/program_file.h"
 
 #include <cstring>
 
@@ -47,6 +47,12 @@ Bytes ProgramFile(bool pe32Plus, const Bytes& block)
     Put32(file, kDataEntry + 4, static_cast<uint32_t>(block.size()));
     std::memcpy(&file[kBlock], block.data(), block.size());
     return file;
+}
+
+Bytes PluginFile(const std::u16string& comments)
+{
+    return ProgramFile(false, blocks::VersionInfo(blocks::FixedPart(0x00020005, 0x00000001),
+                                                  {blocks::StringFileInfo("080904b0", {blocks::Text("Comments", comments)})}));
 }
 
 }  // namespace program_file
