@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "gamehost/plugin_file.h"
 #include "gamehost/version_block.h"
@@ -82,15 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (ReadVersionBlock(block, blockSize, &fields)) {
             Require(!fields.comments || (fields.comments >= block && fields.commentsUnits > 0 &&
                                          fields.commentsUnits <= static_cast<size_t>(block + blockSize - fields.comments) / 2));
-            std::vector<wchar_t> text(fields.commentsUnits);
-            for (size_t i = 0; i < text.size(); ++i) {
-                text[i] = static_cast<wchar_t>(fields.comments[2 * i] | (fields.comments[2 * i + 1] << 8));
-                Require(text[i] != 0);
-            }
-            for (size_t i = 0; i < text.size();) {
-                size_t units = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+            auto unit = [&fields](size_t i) {
+                return static_cast<wchar_t>(fields.comments[2 * i] | (fields.comments[2 * i + 1] << 8));
+            };
+            for (size_t i = 0; i < fields.commentsUnits; ++i)
+                Require(unit(i) != 0);
+            for (size_t i = 0; i < fields.commentsUnits;) {
+                wchar_t character[2] = {unit(i), i + 1 < fields.commentsUnits ? unit(i + 1) : L'\0'};
+                size_t units = IsHighSurrogate(character[0]) && IsLowSurrogate(character[1]) ? 2 : 1;
                 char bytes[4];
-                size_t length = blocks::NarrowToUtf8(&text[i], units, bytes, sizeof bytes);
+                size_t length = blocks::NarrowToUtf8(character, units, bytes, sizeof bytes);
                 if (length == 0 || expectedLength + length > sizeof expected - 1)
                     break;
                 std::memcpy(expected + expectedLength, bytes, length);
